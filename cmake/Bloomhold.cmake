@@ -1,0 +1,49 @@
+# Shared build rules for every Bloomhold target.
+
+set(BLOOMHOLD_WARNINGS
+  -Wall -Wextra -Wpedantic -Werror
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+  -Wcast-qual -Wformat=2 -Wmissing-declarations)
+
+function(bloomhold_flags target)
+  target_compile_options(${target} PRIVATE ${BLOOMHOLD_WARNINGS})
+  if(BLOOMHOLD_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# bloomhold_library(<name> [EXCLUDE <subdir>...] DEPS <targets>...)
+# One static library per src/ folder; sources are every .cpp below the folder.
+function(bloomhold_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  bloomhold_flags(${name})
+endfunction()
+
+# bloomhold_tests(<folder> DEPS <targets>...)
+# One GoogleTest program per tests/ folder; every test case becomes a ctest test.
+function(bloomhold_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(exe ${folder}_tests)
+  add_executable(${exe} ${sources})
+  target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${exe} PRIVATE
+    BLOOMHOLD_ASSETS_DIR="${BLOOMHOLD_ASSETS_DIR}"
+    BLOOMHOLD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  bloomhold_flags(${exe})
+  include(GoogleTest)
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+endfunction()

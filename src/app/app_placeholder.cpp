@@ -1,0 +1,1 @@
+// Scene building for the game program lives here.
