@@ -1,0 +1,29 @@
+#include "engine/prefs/Prefs.h"
+
+#include <utility>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PreferenceStore>& Slot() {
+    static std::unique_ptr<PreferenceStore> current = std::make_unique<MemoryPreferenceStore>();
+    return current;
+}
+
+}  // namespace
+
+PreferenceStore& Prefs::Current() { return *Slot(); }
+
+std::unique_ptr<PreferenceStore> Prefs::Install(std::unique_ptr<PreferenceStore> store) {
+    if (!store) store = std::make_unique<MemoryPreferenceStore>();
+    return std::exchange(Slot(), std::move(store));
+}
+
+ScopedMemoryPrefs::ScopedMemoryPrefs()
+    : previous_(Prefs::Install(std::make_unique<MemoryPreferenceStore>())) {}
+
+ScopedMemoryPrefs::~ScopedMemoryPrefs() { Prefs::Install(std::move(previous_)); }
+
+}  // namespace engine
