@@ -1,0 +1,116 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. Override the hooks you need; the engine
+// calls them in the order written in docs/engine-call-order.md:
+//   Awake        once, when the component first exists on an object active in the hierarchy
+//                (inside AddComponent / Instantiate / the first SetActive(true) that reaches it)
+//   OnEnable     each time it becomes active-and-enabled (after Awake the first time)
+//   Start        once, at the first frame that begins with it active-and-enabled, before its
+//                first FixedUpdate / Update / LateUpdate; never inside SetActive or AddComponent
+//   FixedUpdate  each fixed step; Update and LateUpdate each frame (only once started)
+//   OnDisable    each time it stops being active-and-enabled (deactivation, disable, destroy)
+//   OnDestroy    once at teardown (end of the frame of Destroy), if Awake ran
+//   OnApplicationPause(bool) / OnApplicationQuit   on every active-in-hierarchy component
+// An exception escaping a hook is logged with this component's type and the hook's name;
+// the frame goes on.
+//
+// Components are created only through GameObject::AddComponent<T>(args...); the object
+// owns them. Keep Ref<T> (not raw pointers) to components of other objects.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+// Names one pending delayed call; cancelling a finished one does nothing.
+struct InvokeHandle {
+    std::uint64_t id = 0;
+    bool Empty() const { return id == 0; }
+    bool operator==(const InvokeHandle&) const = default;
+};
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    // The component's own switch; it runs only while enabled and its object is active in the
+    // hierarchy. Disabling does not stop its routines or delayed calls.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // --- Routines (see engine/routines/Routine.h) ---
+    // Runs the routine's body at once up to its first wait and returns its handle. Refused
+    // (error log, empty handle, body never runs) when the object is inactive in the hierarchy
+    // or the component is destroyed. The routine ends for good when this component is
+    // destroyed or its object becomes inactive in the hierarchy.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // --- Delayed calls (game time) ---
+    // Calls fn once after `seconds` of game time (a value <= 0 means the next frame). Several
+    // may be pending, under the same name too. They keep running while the object is inactive
+    // and are dropped when this component is destroyed.
+    InvokeHandle Invoke(std::string name, std::function<void()> fn, double seconds);
+    void CancelInvoke(std::string_view name);  // every pending call with this name
+    void CancelInvoke(InvokeHandle handle);
+    void CancelAllInvokes();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;  // any pending call
+
+    // Shorthands for the owner's lookups.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    std::uint64_t order_ = 0;         // creation order across the scene
+    std::uint64_t enabledFrame_ = 0;  // frame count when it last became active-and-enabled
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The scene: every live GameObject and Component of one engine, in creation order.
+// It owns the root objects (each object owns its children) and runs the per-component
+// passes the frame loop asks for. Game code reaches it as engine::Engine::Current().scene().
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    // Destroys every object that is left (OnDisable/OnDestroy run, children first).
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *engine_; }
+
+    // A new active object at the end of `parent`'s children (nullptr: a new root).
+    // Throws std::invalid_argument when `parent` is destroyed or from another scene.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+    std::size_t RootCount() const;
+    GameObject& Root(std::size_t i) const;
+    std::vector<GameObject*> Roots() const;
+    // A root by name, then a path below it: "Canvas/Windows/MainWindow". Or nullptr.
+    GameObject* Find(std::string_view path) const;
+    // The first object anywhere with this name (roots in order, depth first), or nullptr.
+    GameObject* FindDeep(std::string_view name) const;
+
+    // First live component of type T in creation order (inactive objects included), or nullptr.
+    template <class T> T* FindComponent() const;
+    template <class T> std::vector<T*> FindComponents() const;
+
+    // Number of live objects / components (destroyed ones not counted).
+    std::size_t ObjectCount() const { return objectCount_; }
+    std::size_t ComponentCount() const;
+
+    // True from the moment the scene starts destroying everything (engine shutdown).
+    bool IsTearingDown() const { return tearingDown_; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Component;
+
+    // --- frame passes (called by Engine::Frame) ---
+    void RunFixedUpdates();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void TearDownDestroyed();  // end of frame: disable → destroy, children first
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    void DestroyEverything();  // engine shutdown
+
+    // --- lifecycle (called by GameObject / Component) ---
+    void Register(Component& c);
+    void MarkDestroyed(GameObject& object);
+    void MarkDestroyed(Component& component);
+    void RefreshActive(GameObject& object);  // after SetActive / SetParent changed the chain
+    void RefreshComponent(Component& c);      // after SetEnabled or Awake
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void SetLive(Component& c, bool live);
+
+    Engine* engine_;
+    std::unique_ptr<GameObject> root_;       // hidden parent of every root object
+    std::vector<Component*> components_;     // creation order; null slots compacted at teardown
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed objects awaiting teardown
+    std::vector<Component*> deadComponents_;  // destroyed components on live objects
+    std::uint64_t nextOrder_ = 1;
+    std::size_t objectCount_ = 0;
+    bool tearingDown_ = false;
+};
+
+template <class T> T* Scene::FindComponent() const {
+    for (Component* c : components_)
+        if (c != nullptr && c->IsAlive())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Scene::FindComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c != nullptr && c->IsAlive())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+}  // namespace engine

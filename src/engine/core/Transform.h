@@ -1,0 +1,59 @@
+#pragma once
+// Position, rotation and scale of a GameObject, local to its parent (world for a root).
+// Every GameObject has exactly one; the hierarchy itself lives on GameObject.
+// Rotations are euler degrees (Z, then X, then Y); a 2D game uses z, and y = 180 mirrors.
+// World values are computed from the parent chain on every read (no caching to go stale).
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    // The parent's transform, or nullptr for a root object.
+    Transform* parent() const;
+
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 p);
+    Vec3 LocalEulerAngles() const;  // each in [0, 360)
+    void SetLocalEulerAngles(Vec3 degrees);
+    float LocalRotationZ() const { return LocalEulerAngles().z; }
+    void SetLocalRotationZ(float degrees);
+    Quat LocalRotation() const { return Quat::FromEuler(localEuler_); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 Position() const;  // world
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;  // world
+    Vec3 EulerAngles() const { return Rotation().ToEuler(); }
+    void SetEulerAngles(Vec3 worldDegrees);
+    // World scale as the product of the scales up the chain (exact without skew).
+    Vec3 LossyScale() const;
+
+    // Local ↔ world conversions of points and directions.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation().Rotate(local); }
+    Vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+
+    // Local position 0, rotation 0, scale 1.
+    void ResetLocal();
+
+private:
+    friend class RectTransform;
+    GameObject* owner_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine
