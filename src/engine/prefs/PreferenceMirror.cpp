@@ -25,13 +25,15 @@ std::string PreferenceMirror::GetString(std::string_view key, std::string_view d
     return v ? *v : std::string(defaultValue);
 }
 
-void PreferenceMirror::Set(std::string_view key, PreferenceValue value) {
+bool PreferenceMirror::Set(std::string_view key, PreferenceValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-    } else {
-        it->second = std::move(value);
+        return true;
     }
+    if (it->second == value) return false;
+    it->second = std::move(value);
+    return true;
 }
 
 bool PreferenceMirror::Erase(std::string_view key) {

@@ -22,7 +22,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
 
-    void Set(std::string_view key, PreferenceValue value);
+    // True when the key did not already hold exactly this value.
+    bool Set(std::string_view key, PreferenceValue value);
     bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
     // True when the key was there.
     bool Erase(std::string_view key);

@@ -1,0 +1,332 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kLogContext = "Prefs";
+
+enum TypeCode : std::int64_t { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+// "20261230-050709" from the wall clock, for names of set-aside files.
+std::string FileStamp() {
+    DateTime now = WallClock::NowLocal();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    return buf;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path out = path;
+    out += std::string(suffix);
+    return out;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Backend {
+    sqlite::Database db;
+    sqlite::Statement upsert;
+    sqlite::Statement deleteOne;
+    sqlite::Statement deleteAll;
+};
+
+struct SqlitePreferenceStore::OpenOutcome {
+    std::unique_ptr<Backend> backend;  // set on success
+    std::string problem;               // why not, otherwise
+    bool damaged = false;              // the file itself is at fault (set it aside)
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) {
+    std::error_code ec;
+    path_ = std::filesystem::absolute(path, ec);  // absolute: never read as a URI or option
+    if (ec) path_ = std::move(path);
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+
+    OpenOutcome outcome = TryOpen();
+    if (!outcome.backend && outcome.damaged && Exists(path_)) {
+        Log::Error("preference store " + Quoted(path_) + " is damaged (" + outcome.problem + ")", kLogContext);
+        MoveAside();
+        if (movedAsideTo_) {
+            Log::Error("preference store " + Quoted(path_) + " moved aside to " + Quoted(*movedAsideTo_) +
+                           "; starting a fresh store",
+                       kLogContext);
+            outcome = TryOpen();
+        }
+    }
+    if (outcome.backend) {
+        backend_ = std::move(outcome.backend);
+        return;
+    }
+    mirror_.Clear();
+    Log::Error("preference store " + Quoted(path_) + " cannot be used (" + outcome.problem +
+                   "); preferences are kept in memory only and will not be saved",
+               kLogContext);
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (backend_) Commit();
+}
+
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
+    OpenOutcome out;
+    auto fail = [&out](const sqlite::Error& error, bool damaged) {
+        out.backend.reset();
+        out.problem = error.Describe();
+        out.damaged = damaged || error.MeansDamaged();
+        return std::move(out);
+    };
+
+    auto backend = std::make_unique<Backend>();
+    sqlite::Error error;
+    backend->db = sqlite::Database::Open(path_, error);
+    if (!backend->db.Valid()) return fail(error, false);
+    sqlite::Database& db = backend->db;
+
+    if (error = db.Exec("PRAGMA busy_timeout = 2000"); !error.Ok()) return fail(error, false);
+
+    // The first read of the file: a garbage or truncated file fails here or in the check.
+    {
+        sqlite::Statement check;
+        if (error = db.Prepare("PRAGMA quick_check", check); !error.Ok()) return fail(error, false);
+        std::vector<std::string> findings;
+        int rc = SQLITE_OK;
+        while ((rc = check.Step()) == SQLITE_ROW) {
+            if (findings.size() < 3) findings.push_back(check.ColumnText(0));
+        }
+        if (rc != SQLITE_DONE) return fail(db.LastError(rc), false);
+        if (findings.size() != 1 || findings.front() != "ok") {
+            std::string text = "integrity check failed";
+            for (const auto& f : findings) text += "; " + f;
+            return fail(sqlite::Error{SQLITE_CORRUPT, text}, true);
+        }
+    }
+
+    {
+        sqlite::Statement mode;
+        if (error = db.Prepare("PRAGMA journal_mode = WAL", mode); !error.Ok()) return fail(error, false);
+        int rc = mode.Step();
+        if (rc != SQLITE_ROW) return fail(db.LastError(rc), false);
+        if (std::string got = mode.ColumnText(0); got != "wal") {
+            Log::Warning("preference store " + Quoted(path_) + " runs in journal mode \"" + got + "\", not WAL",
+                         kLogContext);
+        }
+    }
+    if (error = db.Exec("PRAGMA synchronous = NORMAL"); !error.Ok()) return fail(error, false);
+    if (error = db.Exec(kCreateTable); !error.Ok()) return fail(error, false);
+    if (error = db.Exec("PRAGMA user_version = 1"); !error.Ok()) return fail(error, false);
+
+    // A database at our path without our columns is someone else's file: set it aside too.
+    sqlite::Statement select;
+    if (error = db.Prepare(kSelectAll, select); !error.Ok()) return fail(error, true);
+    if (error = db.Prepare(kUpsert, backend->upsert); !error.Ok()) return fail(error, true);
+    if (error = db.Prepare(kDeleteOne, backend->deleteOne); !error.Ok()) return fail(error, true);
+    if (error = db.Prepare(kDeleteAll, backend->deleteAll); !error.Ok()) return fail(error, true);
+
+    mirror_.Clear();
+    int rc = SQLITE_OK;
+    while ((rc = select.Step()) == SQLITE_ROW) {
+        std::string key = select.ColumnText(0);
+        std::int64_t type = select.ColumnInt(1);
+        int storage = select.ColumnType(2);
+        if (select.ColumnType(1) == SQLITE_INTEGER && type == kInt && storage == SQLITE_INTEGER &&
+            select.ColumnInt(2) >= std::numeric_limits<std::int32_t>::min() &&
+            select.ColumnInt(2) <= std::numeric_limits<std::int32_t>::max()) {
+            mirror_.Set(key, static_cast<std::int32_t>(select.ColumnInt(2)));
+        } else if (select.ColumnType(1) == SQLITE_INTEGER && type == kFloat &&
+                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+            float value = storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                 : static_cast<float>(select.ColumnDouble(2));
+            mirror_.Set(key, value);
+        } else if (select.ColumnType(1) == SQLITE_INTEGER && type == kString &&
+                   (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+            mirror_.Set(key, select.ColumnText(2));
+        } else {
+            Log::Warning("preference store " + Quoted(path_) + ": unreadable entry \"" + key + "\" ignored",
+                         kLogContext);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        mirror_.Clear();
+        return fail(db.LastError(rc), false);
+    }
+    out.backend = std::move(backend);
+    return out;
+}
+
+void SqlitePreferenceStore::MoveAside() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path_, ec))) {
+        Log::Error("preference store " + Quoted(path_) + " is not a regular file; leaving it where it is",
+                   kLogContext);
+        return;
+    }
+    std::filesystem::path target = WithSuffix(path_, ".damaged-" + FileStamp());
+    for (int n = 1; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n) {
+        target = WithSuffix(path_, ".damaged-" + FileStamp() + "-" + std::to_string(n));
+    }
+    std::filesystem::rename(path_, target, ec);
+    if (ec) {
+        Log::Error("preference store " + Quoted(path_) + " could not be moved aside: " + ec.message(), kLogContext);
+        return;
+    }
+    movedAsideTo_ = target;
+    // The companions travel with it: a stale log left behind would be replayed into the fresh store.
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path from = WithSuffix(path_, companion);
+        if (!Exists(from)) continue;
+        std::filesystem::rename(from, WithSuffix(target, companion), ec);
+        if (ec) {
+            Log::Error("preference store companion " + Quoted(from) + " could not be moved aside: " + ec.message(),
+                       kLogContext);
+        }
+    }
+}
+
+bool SqlitePreferenceStore::IsPersistent() const { return backend_ != nullptr; }
+
+std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return mirror_.GetInt(key, defaultValue);
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return mirror_.GetFloat(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return mirror_.GetString(key, defaultValue);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const { return mirror_.Has(key); }
+
+void SqlitePreferenceStore::Record(std::string_view key, PreferenceValue value) {
+    if (!mirror_.Set(key, value)) return;  // same value already there
+    auto it = pending_.find(key);
+    if (it == pending_.end()) {
+        pending_.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { Record(key, value); }
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Record(key, value); }
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Record(key, std::string(value));
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (!mirror_.Erase(key)) return;
+    auto it = pending_.find(key);
+    if (it == pending_.end()) {
+        pending_.emplace(std::string(key), std::nullopt);
+    } else {
+        it->second.reset();
+    }
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    mirror_.Clear();
+    pending_.clear();
+    clearAll_ = true;
+}
+
+bool SqlitePreferenceStore::CommitFrame() { return Commit(); }
+
+bool SqlitePreferenceStore::Save() {
+    if (!Commit()) return false;
+    if (backend_) {
+        // Fold the log into the main file; with synchronous=NORMAL this is also where it is synced.
+        sqlite::Error error = backend_->db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        if (!error.Ok()) {
+            Log::Warning("preference store " + Quoted(path_) + " checkpoint failed: " + error.Describe(),
+                         kLogContext);
+        }
+    }
+    return true;
+}
+
+bool SqlitePreferenceStore::Commit() {
+    if (!clearAll_ && pending_.empty()) return true;
+    if (!backend_) return false;  // memory only; said so at open
+
+    sqlite::Database& db = backend_->db;
+    sqlite::Error error = db.Exec("BEGIN IMMEDIATE");
+    auto run = [&](sqlite::Statement& stmt) {
+        int rc = stmt.Step();
+        if (rc != SQLITE_DONE) error = db.LastError(rc);
+        stmt.Reset();
+        return error.Ok();
+    };
+
+    bool ok = error.Ok();
+    if (ok && clearAll_) ok = run(backend_->deleteAll);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        const auto& [key, value] = *it;
+        if (!value) {
+            backend_->deleteOne.BindText(1, key);
+            ok = run(backend_->deleteOne);
+            continue;
+        }
+        sqlite::Statement& up = backend_->upsert;
+        up.BindText(1, key);
+        if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+            up.BindInt(2, kInt);
+            up.BindInt(3, *i);
+        } else if (const auto* f = std::get_if<float>(&*value)) {
+            up.BindInt(2, kFloat);
+            up.BindDouble(3, static_cast<double>(*f));  // NaN binds as NULL, read back as NaN
+        } else {
+            up.BindInt(2, kString);
+            up.BindText(3, std::get<std::string>(*value));
+        }
+        ok = run(up);
+    }
+    if (ok) {
+        error = db.Exec("COMMIT");
+        ok = error.Ok();
+    }
+    if (!ok) {
+        db.Exec("ROLLBACK");
+        ReportFailure(error.Describe());
+        return false;  // the writes stay pending and are tried again next time
+    }
+    pending_.clear();
+    clearAll_ = false;
+    failureReported_ = false;
+    ++commits_;
+    return true;
+}
+
+void SqlitePreferenceStore::ReportFailure(const std::string& what) {
+    if (failureReported_) return;  // once per run of failures, not every frame
+    failureReported_ = true;
+    Log::Error("preference store " + Quoted(path_) + " could not be written (" + what + "); will retry", kLogContext);
+}
+
+}  // namespace engine
