@@ -57,6 +57,12 @@ Database Database::Open(const std::filesystem::path& path, Error& error) {
     return db;
 }
 
+void Database::KeepFilesOnClose(bool keep) {
+    int flag = keep ? 1 : 0;
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+    sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
 Error Database::Exec(const char* sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message);

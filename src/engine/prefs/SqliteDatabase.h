@@ -61,6 +61,10 @@ public:
     bool Valid() const { return db_ != nullptr; }
     void Close() { db_.reset(); }
 
+    // While set, closing leaves the files exactly as they are: no checkpoint into the main
+    // file and no removal of the write-ahead log (used while a file may still be damaged).
+    void KeepFilesOnClose(bool keep);
+
     Error Exec(const char* sql);
     Error Prepare(const char* sql, Statement& out);
     // The error SQLite records for the last failed call, under `code`.

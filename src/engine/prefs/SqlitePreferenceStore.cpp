@@ -18,8 +18,12 @@ constexpr const char* kLogContext = "Prefs";
 
 enum TypeCode : std::int64_t { kInt = 0, kFloat = 1, kString = 2 };
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kHasTable = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
@@ -108,6 +112,9 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
     if (!backend->db.Valid()) return fail(error, false);
     sqlite::Database& db = backend->db;
 
+    // Until the file proves healthy nothing may change it, not even closing the connection.
+    db.KeepFilesOnClose(true);
+    // At start-up a previous run may still be letting go of the file: wait for it a little.
     if (error = db.Exec("PRAGMA busy_timeout = 2000"); !error.Ok()) return fail(error, false);
 
     // The first read of the file: a garbage or truncated file fails here or in the check.
@@ -127,6 +134,22 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
         }
     }
 
+    // A database at our path without our table's columns is someone else's file: set it aside.
+    bool hasTable = false;
+    {
+        sqlite::Statement probe;
+        if (error = db.Prepare(kHasTable, probe); !error.Ok()) return fail(error, false);
+        int rc = probe.Step();
+        if (rc != SQLITE_ROW) return fail(db.LastError(rc), false);
+        hasTable = probe.ColumnInt(0) != 0;
+    }
+    sqlite::Statement select;
+    if (hasTable) {
+        if (error = db.Prepare(kSelectAll, select); !error.Ok()) return fail(error, true);
+    }
+
+    // Healthy: from here on the file is ours to change.
+    db.KeepFilesOnClose(false);
     {
         sqlite::Statement mode;
         if (error = db.Prepare("PRAGMA journal_mode = WAL", mode); !error.Ok()) return fail(error, false);
@@ -138,15 +161,15 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
         }
     }
     if (error = db.Exec("PRAGMA synchronous = NORMAL"); !error.Ok()) return fail(error, false);
-    if (error = db.Exec(kCreateTable); !error.Ok()) return fail(error, false);
-    if (error = db.Exec("PRAGMA user_version = 1"); !error.Ok()) return fail(error, false);
-
-    // A database at our path without our columns is someone else's file: set it aside too.
-    sqlite::Statement select;
-    if (error = db.Prepare(kSelectAll, select); !error.Ok()) return fail(error, true);
-    if (error = db.Prepare(kUpsert, backend->upsert); !error.Ok()) return fail(error, true);
-    if (error = db.Prepare(kDeleteOne, backend->deleteOne); !error.Ok()) return fail(error, true);
-    if (error = db.Prepare(kDeleteAll, backend->deleteAll); !error.Ok()) return fail(error, true);
+    // A frame's commit must not stall the game waiting for a lock no one should hold.
+    if (error = db.Exec("PRAGMA busy_timeout = 50"); !error.Ok()) return fail(error, false);
+    if (!hasTable) {
+        if (error = db.Exec(kCreateSchema); !error.Ok()) return fail(error, false);
+        if (error = db.Prepare(kSelectAll, select); !error.Ok()) return fail(error, false);
+    }
+    if (error = db.Prepare(kUpsert, backend->upsert); !error.Ok()) return fail(error, false);
+    if (error = db.Prepare(kDeleteOne, backend->deleteOne); !error.Ok()) return fail(error, false);
+    if (error = db.Prepare(kDeleteAll, backend->deleteAll); !error.Ok()) return fail(error, false);
 
     mirror_.Clear();
     int rc = SQLITE_OK;

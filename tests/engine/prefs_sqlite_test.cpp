@@ -1,0 +1,339 @@
+// What only the SQLite-backed store does: frame transactions, reopening, setting damaged
+// files aside, and surviving a kill at any moment.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/time/FakeWallClock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqlitePreferenceStore;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A second, independent connection to the same file: what another process would see.
+class Reader {
+public:
+    explicit Reader(const fs::path& path) { sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); }
+    ~Reader() { sqlite3_close_v2(db_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    std::int64_t Scalar(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::int64_t value = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            value = sqlite3_column_int64(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+        return value;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("bloomhold_sqlprefs_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = dir_ / "prefs.db";
+        engine::Log::SetEchoEnabled(false);
+    }
+    void TearDown() override {
+        engine::Log::SetEchoEnabled(true);
+        fs::remove_all(dir_);
+    }
+
+    // A real store file of several pages, closed cleanly.
+    void WriteHealthyStore(int keys) {
+        SqlitePreferenceStore store(path_);
+        for (int i = 0; i < keys; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'x'));
+        ASSERT_TRUE(store.Save());
+    }
+
+    fs::path dir_, path_;
+};
+
+TEST_F(SqlitePrefsTest, AFrameOfWritesIsOneTransactionSeenWholeByOthers) {
+    SqlitePreferenceStore store(path_);
+    ASSERT_TRUE(store.IsPersistent());
+    Reader reader(path_);
+    EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs"), 0);
+
+    for (int i = 0; i < 100; ++i) store.SetInt("k" + std::to_string(i), i);
+    store.DeleteKey("k5");
+    EXPECT_EQ(store.GetInt("k7"), 7);                                // the mirror answers at once
+    EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs"), 0);       // nothing reached the file yet
+    ASSERT_TRUE(store.CommitFrame());
+    EXPECT_EQ(store.CommittedTransactions(), 1u);
+    EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs"), 99);
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'k99'"), 99);
+
+    // A frame without changes, or that only rewrites the same values, commits nothing.
+    ASSERT_TRUE(store.CommitFrame());
+    store.SetInt("k1", 1);
+    store.DeleteKey("never");
+    ASSERT_TRUE(store.CommitFrame());
+    EXPECT_EQ(store.CommittedTransactions(), 1u);
+
+    store.SetInt("k1", 1000);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.CommittedTransactions(), 2u);
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'k1'"), 1000);
+}
+
+TEST_F(SqlitePrefsTest, FileIsInWalModeAndTheDestructorCommitsWhatIsLeft) {
+    {
+        SqlitePreferenceStore store(path_);
+        store.SetInt("GameStateValue", 2);
+        store.SetFloat("SpendSecond", 12.5f);
+        // No CommitFrame or Save: closing must not lose the writes.
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+    SqlitePreferenceStore again(path_);
+    EXPECT_EQ(again.GetInt("GameStateValue"), 2);
+    EXPECT_EQ(again.GetFloat("SpendSecond"), 12.5f);
+    EXPECT_FALSE(again.MovedAsideTo().has_value());
+}
+
+TEST_F(SqlitePrefsTest, DamagedFilesAreReportedMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); }},
+        {"text file", [](const fs::path& p) { WriteFile(p, "{\"CurMission\": 12}\n"); }},
+        {"header cut short", [](const fs::path& p) { fs::resize_file(p, 60); }},
+        {"truncated to half", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"page overwritten",
+         [](const fs::path& p) {
+             std::string bytes = ReadFile(p);
+             for (std::size_t i = 4096 + 8; i < 4096 + 400 && i < bytes.size(); ++i) bytes[i] = '\xff';
+             WriteFile(p, bytes);
+         }},
+        {"someone else's database",
+         [](const fs::path& p) {
+             fs::remove(p);
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x');", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    engine::FakeWallClock clock(*engine::DateTime::ParseText("2026-12-30 05:07:09"));
+    engine::ScopedWallClock useClock(clock);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteHealthyStore(200);
+        c.damage(path_);
+        const std::string damagedBytes = ReadFile(path_);
+
+        engine::LogCapture log;
+        {
+            SqlitePreferenceStore store(path_);
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_GE(log.Count(engine::LogSeverity::Error), 1u);
+            EXPECT_TRUE(log.Contains(path_.string()));
+            EXPECT_TRUE(log.Contains("moved aside"));
+
+            ASSERT_TRUE(store.MovedAsideTo().has_value());
+            EXPECT_EQ(store.MovedAsideTo()->string(), path_.string() + ".damaged-20261230-050709");
+            EXPECT_TRUE(ReadFile(*store.MovedAsideTo()) == damagedBytes);  // kept byte for byte
+
+            // The fresh store starts empty and works.
+            EXPECT_FALSE(store.HasKey("key1"));
+            store.SetInt("CurMission", 3);
+            EXPECT_TRUE(store.CommitFrame());
+        }
+        log.Clear();
+        SqlitePreferenceStore reopened(path_);
+        EXPECT_EQ(reopened.GetInt("CurMission"), 3);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+    }
+}
+
+TEST_F(SqlitePrefsTest, ASecondDamageOnTheSameSecondDoesNotOverwriteTheFirst) {
+    engine::FakeWallClock clock(*engine::DateTime::ParseText("2026-12-30 05:07:09"));
+    engine::ScopedWallClock useClock(clock);
+    WriteFile(path_, "first damaged file, long enough to not be a database header............");
+    { SqlitePreferenceStore store(path_); }
+    fs::remove(path_);
+    WriteFile(path_, "second damaged file, long enough to not be a database header...........");
+    // A stale write-ahead log beside the damaged file goes with it, not into the fresh store.
+    WriteFile(fs::path(path_.string() + "-wal"), std::string(64, '\x01'));
+    { SqlitePreferenceStore store(path_); }
+
+    const fs::path first = dir_ / "prefs.db.damaged-20261230-050709";
+    const fs::path second = dir_ / "prefs.db.damaged-20261230-050709-1";
+    EXPECT_EQ(ReadFile(first).substr(0, 5), "first");
+    EXPECT_EQ(ReadFile(second).substr(0, 6), "second");
+    EXPECT_TRUE(ReadFile(fs::path(second.string() + "-wal")) == std::string(64, '\x01'));
+    EXPECT_FALSE(fs::exists(fs::path(path_.string() + "-wal")) &&
+                 ReadFile(fs::path(path_.string() + "-wal")) == std::string(64, '\x01'));
+}
+
+TEST_F(SqlitePrefsTest, AStorePathThatCannotBeUsedKeepsWorkingInMemoryAndSaysSo) {
+    fs::create_directories(path_);  // a directory where the file should be
+    engine::LogCapture log;
+    SqlitePreferenceStore store(path_);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains(path_.string()));
+    EXPECT_TRUE(log.Contains("memory only"));
+    EXPECT_TRUE(fs::is_directory(path_));  // left where it is
+
+    store.SetString("CurCoin", "10");
+    EXPECT_EQ(store.GetString("CurCoin"), "10");
+    EXPECT_FALSE(store.CommitFrame());  // a failure is never reported as success
+    EXPECT_FALSE(store.Save());
+}
+
+TEST_F(SqlitePrefsTest, AMissingFolderIsCreated) {
+    fs::path nested = dir_ / "user" / "data" / "prefs.db";
+    {
+        SqlitePreferenceStore store(nested);
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("x", 1);
+    }
+    SqlitePreferenceStore again(nested);
+    EXPECT_EQ(again.GetInt("x"), 1);
+}
+
+TEST_F(SqlitePrefsTest, AFailedCommitKeepsTheWritesAndRetries) {
+    SqlitePreferenceStore store(path_);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.CommitFrame());
+
+    // Another connection holds the write lock, so the frame's commit cannot happen.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("a", 2);
+    store.SetString("b", "kept");
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(store.CommitFrame());
+        EXPECT_FALSE(store.CommitFrame());
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);  // reported once, not every frame
+        EXPECT_TRUE(log.Contains(path_.string()));
+    }
+    EXPECT_EQ(store.GetInt("a"), 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.CommitFrame());
+    Reader reader(path_);
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'a'"), 2);
+    EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs WHERE key = 'b'"), 1);
+}
+
+TEST_F(SqlitePrefsTest, UnreadableRowsAreSkippedWithAWarning) {
+    { SqlitePreferenceStore store(path_); store.SetInt("good", 1); }
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_exec(db,
+                     "INSERT INTO prefs VALUES ('badType', 9, 1);"
+                     "INSERT INTO prefs VALUES ('tooBig', 0, 4294967296);"
+                     "INSERT INTO prefs VALUES ('textAsInt', 0, 'abc');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    engine::LogCapture log;
+    SqlitePreferenceStore store(path_);
+    EXPECT_EQ(store.GetInt("good"), 1);
+    EXPECT_FALSE(store.HasKey("badType"));
+    EXPECT_EQ(store.GetInt("tooBig", -1), -1);
+    EXPECT_FALSE(store.HasKey("textAsInt"));
+    EXPECT_TRUE(log.Contains("\"tooBig\""));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 3u);
+    EXPECT_FALSE(store.MovedAsideTo().has_value());
+}
+
+// A child process writes frames as fast as it can and is killed without warning. Each frame
+// writes two keys with the same number; the reopened store must be intact, hold both keys
+// from the same frame, and have every frame the child saw committed.
+TEST_F(SqlitePrefsTest, KilledAtAnyMomentTheNextOpenFindsAnIntactStore) {
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::Log::SetEchoEnabled(false);
+            SqlitePreferenceStore store(path_);
+            for (std::int32_t frame = store.GetInt("first") + 1;; ++frame) {
+                store.SetInt("first", frame);
+                store.SetString("blob" + std::to_string(frame % 7), std::string(3000, static_cast<char>('a' + frame % 26)));
+                store.SetInt("second", frame);
+                if (!store.CommitFrame()) ::_exit(3);
+                if (::write(pipeFds[1], &frame, sizeof frame) != sizeof frame) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        std::int32_t lastCommitted = 0;
+        int reports = 0;
+        const int wanted = 40 + round * 37;  // kill at a different point each round
+        while (reports < wanted && ::read(pipeFds[0], &lastCommitted, sizeof lastCommitted) == sizeof lastCommitted) {
+            ++reports;
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+        ASSERT_EQ(reports, wanted);
+
+        engine::LogCapture log;
+        SqlitePreferenceStore store(path_);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.MovedAsideTo().has_value());
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+        EXPECT_EQ(store.GetInt("first"), store.GetInt("second"));
+        EXPECT_GE(store.GetInt("first"), lastCommitted);
+        EXPECT_LE(store.GetInt("first"), lastCommitted + 1);  // at most the frame in flight
+    }
+}
+
+}  // namespace
