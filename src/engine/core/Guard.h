@@ -21,7 +21,8 @@ std::string TypeName(const std::type_info& type);
 struct CallSite {
     std::string_view callback;            // "Update", "routine", "delayed call 'Flash'", "event handler"
     const Component* component = nullptr;  // may be null (engine-owned callbacks, plain events)
-    std::string_view detail = {};          // extra text when there is no component
+    const std::type_info* type = nullptr;  // the callee's type when there is no component (services)
+    std::string_view detail = {};          // extra text, e.g. a delayed call's name
 };
 
 // Logs the exception currently being handled for `site`. Only CallGuarded calls this.

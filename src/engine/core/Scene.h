@@ -46,6 +46,10 @@ public:
     std::size_t ObjectCount() const { return objectCount_; }
     std::size_t ComponentCount() const;
 
+    // What engine::Destroy does: mark now, tear down at the end of the frame.
+    void Destroy(GameObject& object) { MarkDestroyed(object); }
+    void Destroy(Component& component) { MarkDestroyed(component); }
+
     // True from the moment the scene starts destroying everything (engine shutdown).
     bool IsTearingDown() const { return tearingDown_; }
 
@@ -73,9 +77,14 @@ private:
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void SetLive(Component& c, bool live);
+    void TearDown(GameObject& object);  // hooks of a destroyed object, children first
+    void EndComponent(Component& c);     // OnDisable/OnDestroy of a destroyed component
+    GameObject& Staging() { return *staging_; }
+    friend GameObject* Instantiate(std::string_view path, GameObject* parent);
 
     Engine* engine_;
     std::unique_ptr<GameObject> root_;       // hidden parent of every root object
+    std::unique_ptr<GameObject> staging_;    // hidden inactive parent of templates being built
     std::vector<Component*> components_;     // creation order; null slots compacted at teardown
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed objects awaiting teardown
     std::vector<Component*> deadComponents_;  // destroyed components on live objects

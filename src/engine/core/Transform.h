@@ -50,6 +50,7 @@ public:
 
 private:
     friend class RectTransform;
+    friend class GameObject;
     GameObject* owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};

@@ -16,6 +16,7 @@ namespace engine {
 
 class Component;
 class FrameClock;
+class RoutineScheduler;
 
 namespace detail {
 struct RoutineTask {
@@ -32,7 +33,7 @@ struct RoutineTask {
     std::function<bool()> until;
     bool running = false;  // inside resume (its frames must not be destroyed now)
     bool ended = false;
-    class RoutineScheduler* scheduler = nullptr;
+    RoutineScheduler* scheduler = nullptr;
 };
 }  // namespace detail
 

@@ -1,0 +1,61 @@
+#include "engine/core/Math.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float NormalizeDegrees(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    if (d >= 360.0f) d -= 360.0f;  // fmod of a tiny negative can round up to 360
+    // Snap values that are 360 within float noise back to 0.
+    if (360.0f - d < 1e-4f) d = 0.0f;
+    return d;
+}
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    Vec3 n = axis.Normalized();
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::FromEuler(Vec3 degrees) {
+    // Z first, then X, then Y: q = qy * qx * qz.
+    Quat qx = AngleAxis(degrees.x, {1, 0, 0});
+    Quat qy = AngleAxis(degrees.y, {0, 1, 0});
+    Quat qz = AngleAxis(degrees.z, {0, 0, 1});
+    return qy * qx * qz;
+}
+
+Vec3 Quat::ToEuler() const {
+    // Rotation matrix entries of R = Ry * Rx * Rz.
+    float m01 = 2 * (x * y - w * z);
+    float m02 = 2 * (x * z + w * y);
+    float m10 = 2 * (x * y + w * z);
+    float m11 = 1 - 2 * (x * x + z * z);
+    float m12 = 2 * (y * z - w * x);
+    float m20 = 2 * (x * z - w * y);
+    float m00 = 1 - 2 * (y * y + z * z);
+    float m22 = 1 - 2 * (x * x + y * y);
+    float sx = std::clamp(-m12, -1.0f, 1.0f);
+    float ax = std::asin(sx);
+    float ay = 0.0f;
+    float az = 0.0f;
+    if (std::fabs(sx) < 0.99999f) {
+        ay = std::atan2(m02, m22);
+        az = std::atan2(m10, m11);
+    } else {  // looking straight up or down: fold z into y
+        ay = std::atan2(-m20, m00);
+        (void)m01;
+    }
+    return {NormalizeDegrees(ax * kRadToDeg), NormalizeDegrees(ay * kRadToDeg), NormalizeDegrees(az * kRadToDeg)};
+}
+
+Vec3 Quat::Rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Cross(u, v) * 2.0f;
+    return v + t * w + Cross(u, t);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+namespace {
+
+float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
+
+Vec3 InverseScale(Vec3 v, Vec3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::LocalPosition() const {
+    if (const RectTransform* rect = owner_->rectTransform()) {
+        Vec2 xy = rect->AnchorReferenceInParent() + rect->anchoredPosition_;
+        return {xy.x, xy.y, localPosition_.z};
+    }
+    return localPosition_;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (RectTransform* rect = owner_->rectTransform()) {
+        rect->anchoredPosition_ = p.xy() - rect->AnchorReferenceInParent();
+        localPosition_ = {0, 0, p.z};
+        return;
+    }
+    localPosition_ = p;
+}
+
+Vec3 Transform::LocalEulerAngles() const {
+    return {NormalizeDegrees(localEuler_.x), NormalizeDegrees(localEuler_.y), NormalizeDegrees(localEuler_.z)};
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+
+void Transform::SetLocalRotationZ(float degrees) { localEuler_.z = degrees; }
+
+Vec3 Transform::Position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(LocalPosition()) : LocalPosition();
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quat Transform::Rotation() const {
+    const Transform* p = parent();
+    return p ? p->Rotation() * LocalRotation() : LocalRotation();
+}
+
+void Transform::SetEulerAngles(Vec3 worldDegrees) {
+    const Transform* p = parent();
+    Quat world = Quat::FromEuler(worldDegrees);
+    localEuler_ = p ? (p->Rotation().Inverse() * world).ToEuler() : Vec3{worldDegrees};
+}
+
+Vec3 Transform::LossyScale() const {
+    const Transform* p = parent();
+    return p ? Scale(p->LossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 inParent = LocalPosition() + LocalRotation().Rotate(Scale(localScale_, local));
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Transform* p = parent();
+    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    return InverseScale(LocalRotation().Inverse().Rotate(inParent - LocalPosition()), localScale_);
+}
+
+void Transform::ResetLocal() {
+    SetLocalPosition({});
+    localEuler_ = {};
+    localScale_ = Vec3::One();
+}
+
+}  // namespace engine
