@@ -274,7 +274,9 @@ TEST_F(SqlitePrefsTest, UnreadableRowsAreSkippedWithAWarning) {
         sqlite3_exec(db,
                      "INSERT INTO prefs VALUES ('badType', 9, 1);"
                      "INSERT INTO prefs VALUES ('tooBig', 0, 4294967296);"
-                     "INSERT INTO prefs VALUES ('textAsInt', 0, 'abc');",
+                     "INSERT INTO prefs VALUES ('textAsInt', 0, 'abc');"
+                     "INSERT INTO prefs VALUES ('beyondFloat', 1, 1e300);"
+                     "INSERT INTO prefs VALUES ('wideFloat', 1, 0.1);",
                      nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
@@ -285,7 +287,9 @@ TEST_F(SqlitePrefsTest, UnreadableRowsAreSkippedWithAWarning) {
     EXPECT_EQ(store.GetInt("tooBig", -1), -1);
     EXPECT_FALSE(store.HasKey("textAsInt"));
     EXPECT_TRUE(log.Contains("\"tooBig\""));
-    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 3u);
+    EXPECT_FALSE(store.HasKey("beyondFloat"));
+    EXPECT_EQ(store.GetFloat("wideFloat"), 0.1f);  // a double narrows to the nearest float
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 4u);
     EXPECT_FALSE(store.MovedAsideTo().has_value());
 }
 

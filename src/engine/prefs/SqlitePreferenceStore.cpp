@@ -51,6 +51,34 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
+// The value of a (key, type, value) row, or nothing when the row is not one this store writes.
+std::optional<PreferenceValue> ReadValue(const sqlite::Statement& row) {
+    if (row.ColumnType(1) != SQLITE_INTEGER) return std::nullopt;
+    const int storage = row.ColumnType(2);
+    switch (row.ColumnInt(1)) {
+        case kInt: {
+            if (storage != SQLITE_INTEGER) return std::nullopt;
+            std::int64_t v = row.ColumnInt(2);
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<std::int32_t>(v);
+        }
+        case kFloat: {
+            if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return std::nullopt;
+            double v = row.ColumnDouble(2);
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+            return static_cast<float>(v);
+        }
+        case kString:
+            if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return std::nullopt;
+            return row.ColumnText(2);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Backend {
@@ -175,20 +203,8 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
     int rc = SQLITE_OK;
     while ((rc = select.Step()) == SQLITE_ROW) {
         std::string key = select.ColumnText(0);
-        std::int64_t type = select.ColumnInt(1);
-        int storage = select.ColumnType(2);
-        if (select.ColumnType(1) == SQLITE_INTEGER && type == kInt && storage == SQLITE_INTEGER &&
-            select.ColumnInt(2) >= std::numeric_limits<std::int32_t>::min() &&
-            select.ColumnInt(2) <= std::numeric_limits<std::int32_t>::max()) {
-            mirror_.Set(key, static_cast<std::int32_t>(select.ColumnInt(2)));
-        } else if (select.ColumnType(1) == SQLITE_INTEGER && type == kFloat &&
-                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
-            float value = storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                 : static_cast<float>(select.ColumnDouble(2));
-            mirror_.Set(key, value);
-        } else if (select.ColumnType(1) == SQLITE_INTEGER && type == kString &&
-                   (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-            mirror_.Set(key, select.ColumnText(2));
+        if (auto value = ReadValue(select)) {
+            mirror_.Set(key, std::move(*value));
         } else {
             Log::Warning("preference store " + Quoted(path_) + ": unreadable entry \"" + key + "\" ignored",
                          kLogContext);
