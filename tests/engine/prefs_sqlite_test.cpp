@@ -325,6 +325,8 @@ TEST_F(SqlitePrefsTest, KilledAtAnyMomentTheNextOpenFindsAnIntactStore) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        // Frames the child reported after the ones read so far were committed too.
+        for (std::int32_t later = 0; ::read(pipeFds[0], &later, sizeof later) == sizeof later;) lastCommitted = later;
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
         ASSERT_EQ(reports, wanted);
