@@ -61,7 +61,7 @@ void DelayedCalls::RunDue() {
         const Entry& e = entries_[i];
         if (!e.Live() || e.scheduledFrame >= frame) continue;
         double now = e.realTime ? clock_->UnscaledTime() : clock_->GameTime();
-        if (now >= e.due) due_.push_back(i);
+        if (FrameClock::Reached(now, e.due)) due_.push_back(i);
     }
     std::sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) {
         const Entry& x = entries_[a];

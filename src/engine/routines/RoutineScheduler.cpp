@@ -103,8 +103,8 @@ bool RoutineScheduler::IsDue(const detail::RoutineTask& task, bool endOfFramePas
     if (clock_->FrameCount() <= task.waitFrame) return false;  // nothing resumes in the frame it began waiting
     switch (task.wait) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return clock_->GameTime() >= task.deadline;
-        case WaitKind::RealSeconds: return task.forceDue || clock_->UnscaledTime() >= task.deadline;
+        case WaitKind::GameSeconds: return FrameClock::Reached(clock_->GameTime(), task.deadline);
+        case WaitKind::RealSeconds: return task.forceDue || FrameClock::Reached(clock_->UnscaledTime(), task.deadline);
         case WaitKind::Until: return true;  // the predicate is asked in Step
         default: return false;
     }

@@ -30,8 +30,7 @@ void FrameClock::BeginFrame(double unscaledDelta) {
 }
 
 bool FrameClock::BeginFixedStep() {
-    // A hair of tolerance so 1/60 s frames give exactly one 1/60 s step despite rounding.
-    if (accumulator_ + 1e-9 < fixedDelta_) return false;
+    if (!Reached(accumulator_, fixedDelta_)) return false;
     accumulator_ = std::max(0.0, accumulator_ - fixedDelta_);
     fixedTime_ += fixedDelta_;
     inFixedStep_ = true;

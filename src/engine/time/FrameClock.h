@@ -14,6 +14,10 @@ namespace engine {
 class FrameClock {
 public:
     static constexpr double kMaxDelta = 1.0 / 3.0;
+    // Deadlines count as reached this close before them, so summed frame deltas that fall a
+    // rounding error short (30 × 1/60 s vs 0.5 s) do not cost a whole extra frame.
+    static constexpr double kDeadlineSlack = 1e-7;
+    static bool Reached(double now, double deadline) { return now + kDeadlineSlack >= deadline; }
 
     float TimeScale() const { return timeScale_; }
     // Throws std::invalid_argument for a negative or non-finite scale.
