@@ -293,9 +293,9 @@ TEST_F(SqlitePrefsTest, UnreadableRowsAreSkippedWithAWarning) {
     EXPECT_FALSE(store.MovedAsideTo().has_value());
 }
 
-// A child process writes frames as fast as it can and is killed without warning. Each frame
-// writes two keys with the same number; the reopened store must be intact, hold both keys
-// from the same frame, and have every frame the child saw committed.
+// A child process writes frames (saving now and then) as fast as it can and is killed without
+// warning. Each frame writes two keys with the same number; the reopened store must be intact,
+// hold both keys from the same frame, and have every frame the child saw committed.
 TEST_F(SqlitePrefsTest, KilledAtAnyMomentTheNextOpenFindsAnIntactStore) {
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
@@ -311,7 +311,8 @@ TEST_F(SqlitePrefsTest, KilledAtAnyMomentTheNextOpenFindsAnIntactStore) {
                 store.SetInt("first", frame);
                 store.SetString("blob" + std::to_string(frame % 7), std::string(3000, static_cast<char>('a' + frame % 26)));
                 store.SetInt("second", frame);
-                if (!store.CommitFrame()) ::_exit(3);
+                // Every few frames a pause: the commit plus a checkpoint into the main file.
+                if (!(frame % 10 == 0 ? store.Save() : store.CommitFrame())) ::_exit(3);
                 if (::write(pipeFds[1], &frame, sizeof frame) != sizeof frame) ::_exit(4);
             }
         }
