@@ -1,7 +1,7 @@
 #include "foundation/prefs/PrefValue.h"
 
-#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/log/Dbg.h"
 
 namespace bloomhold {
 
@@ -12,15 +12,14 @@ void PrefValue::ReportUnreadable(std::string_view storedText, std::string_view w
     if (reported_ && lastReported_ == storedText) return;
     reported_ = true;
     lastReported_ = std::string(storedText);
-    engine::Log::Error("preference \"" + key_ + "\" holds unreadable text \"" + std::string(storedText) +
-                           "\" (" + std::string(why) + "); reading its default",
-                       "PrefValue");
+    Dbg::LogError("preference \"" + key_ + "\" holds unreadable text \"" + std::string(storedText) + "\" (" +
+                  std::string(why) + "); reading its default");
 }
 
 void PrefValue::RejectText(std::string_view text, std::string_view expected) const {
     std::string message =
         "preference \"" + key_ + "\": \"" + std::string(text) + "\" is not " + std::string(expected) + "; nothing stored";
-    engine::Log::Error(message, "PrefValue");
+    Dbg::LogError(message);
     throw PrefFormatError(message);
 }
 
