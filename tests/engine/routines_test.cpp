@@ -222,6 +222,20 @@ TEST_F(Routines, DeactivatingAParentEndsRoutinesBelowItAndFreesTheirFrames) {
     EXPECT_EQ(Sentinel::alive, 0) << "a stopped routine's locals are destroyed at once";
 }
 
+TEST_F(Routines, DeactivationStopsTheRunningOnesAfterOthersFinishedOrThrew) {
+    engine::LogCapture log;
+    auto& r = MakeRunner();
+    engine::StartRoutine(r, r.Ticks("done at once", 0));
+    auto failing = engine::StartRoutine(r, r.Throws());
+    auto waiting = engine::StartRoutine(r, r.GameWait("w", 10));
+    runner.Step();
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(Sentinel::alive, 1);
+    r.gameObject().SetActive(false);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(Sentinel::alive, 0);
+}
+
 TEST_F(Routines, DisablingTheComponentDoesNotStopItsRoutines) {
     auto& r = MakeRunner();
     auto h = r.StartRoutine(r.Ticks("t", 1));

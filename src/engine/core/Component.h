@@ -93,6 +93,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;         // creation order across the scene
@@ -101,7 +102,11 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
+    std::uint32_t routines_ = 0;  // running routines, so stopping none costs nothing
 };
+
+// The free form of Component::StartRoutine.
+inline RoutineHandle StartRoutine(Component& owner, Routine routine) { return owner.StartRoutine(std::move(routine)); }
 
 }  // namespace engine
 

@@ -2,6 +2,8 @@
 // The scene: every live GameObject and Component of one engine, in creation order.
 // It owns the root objects (each object owns its children) and runs the per-component
 // passes the frame loop asks for. Game code reaches it as engine::Engine::Current().scene().
+// To build a part of the scene whose fields must be set before any Awake runs, build it as
+// a template (engine/core/Templates.h) or under an inactive object and activate it when done.
 
 #include <cstddef>
 #include <cstdint>

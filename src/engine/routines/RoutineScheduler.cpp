@@ -78,6 +78,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     h.promise().task = task.get();
     task->stack.push_back(h);
     tasks_.push_back(task);
+    ++owner.routines_;
     Step(*task);  // the body runs now, up to its first wait
     RoutineHandle handle{std::weak_ptr<detail::RoutineTask>(task)};
     if (task->ended && passDepth_ == 0) Compact();
@@ -123,13 +124,20 @@ void RoutineScheduler::Step(detail::RoutineTask& task) {
         task.running = false;
         Routine::Handle top = task.stack.front();
         if (task.stack.size() == 1 && top.done()) {
-            task.ended = true;
             if (auto error = std::exchange(top.promise().error, nullptr)) std::rethrow_exception(error);
         }
     });
     task.running = false;
-    if (!ok) task.ended = true;
+    if (!ok || (task.stack.size() == 1 && task.stack.front().done())) MarkEnded(task);  // finished or threw
     if (task.ended) DestroyFrames(task);
+}
+
+// A task that has not ended always has a live owner in memory (teardown stops routines
+// before freeing their component), so the count can be kept on the owner.
+void RoutineScheduler::MarkEnded(detail::RoutineTask& task) {
+    if (task.ended) return;
+    task.ended = true;
+    --task.owner->routines_;
 }
 
 void RoutineScheduler::DestroyFrames(detail::RoutineTask& task) {
@@ -143,18 +151,19 @@ void RoutineScheduler::DestroyFrames(detail::RoutineTask& task) {
 }
 
 void RoutineScheduler::Stop(detail::RoutineTask& task) {
-    task.ended = true;
+    MarkEnded(task);
     DestroyFrames(task);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (owner.routines_ == 0) return;
     for (const auto& task : tasks_)
         if (task->owner == &owner && !task->ended) Stop(*task);
 }
 
 void RoutineScheduler::StopEverything() {
     for (const auto& task : tasks_) {
-        task->ended = true;
+        task->ended = true;  // owners may be gone already: no count to keep
         task->running = false;
         DestroyFrames(*task);
     }

@@ -65,6 +65,7 @@ private:
     bool IsDue(const detail::RoutineTask& task, bool endOfFramePass) const;
     void Step(detail::RoutineTask& task);  // resume once, guarded
     void DestroyFrames(detail::RoutineTask& task);
+    void MarkEnded(detail::RoutineTask& task);
     void Compact();
 
     const FrameClock* clock_;
