@@ -31,9 +31,9 @@ spends every coin on the hero and carries a typical set of pets and skills for t
 * Hit points (blood) make a normal mission last 6 s for the reference player:
   blood = 3 shots/s x attack(L(m)) x 6 s x P(m), where P(m) = 10^(2.3 (m/2000)^0.6) is the power the
   pets and skills are expected to add by then (x1.4 at mission 20, x10 at 500, x200 at 2000). Bosses
-  (every tenth mission) hold 2.5 x that, 15 s of the 30 s boss clock. A player who falls behind the
-  expected pets and skills meets a boss wall and reborns for diamonds; a bare hero walls near mission
-  100, and each rebirth's pet upgrades move the wall out.
+  (every tenth mission) hold 2 x that, 12 s of the 30 s boss clock. A player who falls behind the
+  expected pets and skills meets a boss wall and reborns for diamonds, and each rebirth's pet
+  upgrades move the wall out.
 * Before the first rebirth mission 10's boss is gentle (its first boss) and mission 20's boss is far
   out of reach in its 15 s, so every player meets the guided first rebirth there.
 * Rebirth diamonds (rewardDiamond) grow as 5 + 2 m^1.2 (78 at mission 20, 500 at 100, 18K at 2000);
@@ -43,6 +43,10 @@ spends every coin on the hero and carries a typical set of pets and skills for t
   (base + growth per level + a bonus every tenth level); a rarity-3 pet at level 100 is worth about 50
   hero shots a second, six of them about a hundred times a bare hero, which is the P(m) the last
   missions expect together with the skills.
+* Checked with a rough simulation (3 shots a second, every coin on the hero, each rebirth's diamonds
+  on pet levels, no skills): the first life ends at the mission-20 wall, the next lives reach about
+  missions 180, 400, 570, 790, 920 ...; six rarity-3 pets near level 90 clear mission 2000 in about
+  the sixteenth life, while a set of weaker pets stalls in the 1700s without skills.
 """
 
 import json
@@ -56,7 +60,7 @@ OUT = os.path.join(ROOT, "assets", "Jsons")
 LAST_MISSION = 2000
 MAX_HERO_LEVEL = 300
 PET_MAX_LEVEL = 100
-BOSS_HP_FACTOR = 2.5
+BOSS_HP_FACTOR = 2.0
 NORMAL_SECONDS = 6.0
 SHOTS_PER_SECOND = 3.0
 
