@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "foundation/bignum/DecimalLimbs.h"
 #include "foundation/bignum/DigitText.h"
 
 namespace bloomhold {
 namespace {
-
-using bignum::Limb;
 
 constexpr std::size_t kShortSuffixCount = 5;
 constexpr std::array<std::string_view, kShortSuffixCount> kShortSuffixes = {"", "K", "M", "B", "T"};
@@ -27,8 +26,7 @@ constexpr std::array<char, 26 * 26 * 2> kLetterPairs = [] {
     return pairs;
 }();
 
-// Ten thousand and the floor of the float multiply: the float factor keeps four decimals.
-constexpr std::string_view kFourDecimalsDivisor = "10000";
+// The float factor keeps four decimals: the product is cut by four digits.
 constexpr std::size_t kFourDecimals = 4;
 // Divide takes 10^8 over the divisor's lead digits and drops eight digits more.
 constexpr std::uint32_t kDivideScale = 100'000'000;
@@ -50,27 +48,22 @@ std::string Preview(std::string_view text) {
                             std::to_string(f) + ")");
 }
 
-// trunc(scaled) as limbs, exact for every finite non-negative float.
-std::vector<Limb> TruncatedLimbs(float scaled) {
+// trunc(scaled) as a digit text, exact for every finite non-negative float.
+std::string TruncatedText(float scaled) {
     constexpr float kTwoTo64 = 18446744073709551616.0f;
     if (scaled < kTwoTo64) {
-        return bignum::ToLimbs(static_cast<std::uint64_t>(scaled));
+        return std::to_string(static_cast<std::uint64_t>(scaled));
     }
     // A float this large is a whole number: its 24-bit mantissa times a power of two.
     int exponent = 0;
     const float fraction = std::frexp(scaled, &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    std::vector<Limb> limbs = bignum::ToLimbs(mantissa);
+    std::string text = std::to_string(static_cast<std::uint64_t>(std::ldexp(fraction, 24)));
     for (int power = exponent - 24; power > 0;) {
         const int step = power < 60 ? power : 60;
-        limbs = bignum::MultiplyLimbs(limbs, bignum::ToLimbs(std::uint64_t{1} << step));
+        text = bignum::MultiplyDigitTexts(text, std::to_string(std::uint64_t{1} << step));
         power -= step;
     }
-    return limbs;
-}
-
-std::string MultiplyText(std::string_view a, std::span<const Limb> b) {
-    return bignum::ToDigitText(bignum::MultiplyLimbs(bignum::ToLimbs(a), b));
+    return text;
 }
 
 }  // namespace
@@ -104,7 +97,7 @@ std::string BigNumberUtil::Subtract(std::string_view a, std::string_view b) {
 std::string BigNumberUtil::Multiply(std::string_view a, std::string_view b) {
     bignum::RequireDigits(a, "Multiply", "a");
     bignum::RequireDigits(b, "Multiply", "b");
-    return MultiplyText(a, bignum::ToLimbs(b));
+    return bignum::MultiplyDigitTexts(a, b);
 }
 
 std::string BigNumberUtil::Multiply(std::string_view a, float f) {
@@ -124,14 +117,19 @@ std::string BigNumberUtil::Multiply(std::string_view a, float f) {
     if (std::isinf(scaled)) {
         ThrowFactor("is too large to scale by 10000", f);
     }
-    std::string product = MultiplyText(a, TruncatedLimbs(scaled));
     // Dividing by exactly "10000" with floor "1" drops the four low digits of the product;
     // a product of at most 10000 gives "1".
-    if (bignum::CompareDigitTexts(product, kFourDecimalsDivisor) <= 0) {
-        return "1";
+    std::string cut;
+    if (scaled < static_cast<float>(bignum::kLimbBase)) {
+        cut = bignum::MultiplyBySmall(a, static_cast<std::uint32_t>(scaled), kFourDecimals);
+    } else {
+        std::string product = bignum::MultiplyDigitTexts(a, TruncatedText(scaled));
+        if (product.size() > kFourDecimals) {
+            product.resize(product.size() - kFourDecimals);
+            cut = std::move(product);
+        }
     }
-    product.resize(product.size() - kFourDecimals);
-    return product;
+    return cut.empty() ? std::string("1") : cut;
 }
 
 std::string BigNumberUtil::Divide(std::string_view a, std::string_view b, std::string_view floor) {
@@ -159,15 +157,14 @@ std::string BigNumberUtil::Divide(std::string_view a, std::string_view b, std::s
     }
     // The quotient of the lead digits goes once through single precision: only lead 3 changes
     // (33333333 becomes 33333332).
-    const auto quotient = static_cast<Limb>(static_cast<float>(kDivideScale / lead));
-    std::string product = MultiplyText(a, std::span<const Limb>(&quotient, 1));
+    const auto quotient = static_cast<std::uint32_t>(static_cast<float>(kDivideScale / lead));
     const std::size_t drop =
         b.size() > kLeadDigits ? b.size() - kLeadDigits + kDivideScaleDigits : kDivideScaleDigits;
-    if (product.size() <= drop) {
-        return "1";
+    std::string result = bignum::MultiplyBySmall(a, quotient, drop);
+    if (result.empty()) {
+        return "1";  // the product had no digit beyond the dropped ones
     }
-    product.resize(product.size() - drop);
-    return product;
+    return result;
 }
 
 bool BigNumberUtil::LessThan(std::string_view a, std::string_view b) {

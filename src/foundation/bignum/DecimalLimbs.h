@@ -1,29 +1,23 @@
 #pragma once
 // Exact multiplication of digit texts through base-10^9 limbs (least significant limb first):
-// schoolbook for short operands, Karatsuba above a threshold.
+// schoolbook for short operands, Karatsuba above a threshold. Arguments are digit texts
+// already checked to hold only '0'..'9'; leading zeros and the empty text are allowed.
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace bloomhold::bignum {
 
-using Limb = std::uint32_t;
-inline constexpr Limb kLimbBase = 1'000'000'000;
-inline constexpr std::size_t kLimbDigits = 9;
+inline constexpr std::uint32_t kLimbBase = 1'000'000'000;
 
-// Digits (already checked to be '0'..'9') to limbs without high zero limbs; "" and "0" give none.
-std::vector<Limb> ToLimbs(std::string_view digits);
+// a x b as a canonical digit text ("0" when either is zero or empty).
+std::string MultiplyDigitTexts(std::string_view a, std::string_view b);
 
-// Limbs of a machine integer.
-std::vector<Limb> ToLimbs(std::uint64_t value);
-
-// Limbs back to a canonical digit text ("0" for no limbs or only zero limbs).
-std::string ToDigitText(std::span<const Limb> limbs);
-
-// a x b, exact, without high zero limbs.
-std::vector<Limb> MultiplyLimbs(std::span<const Limb> a, std::span<const Limb> b);
+// floor(a x factor / 10^dropLow) as a canonical digit text, or the empty text when that is 0
+// (the product has at most dropLow digits). The low digits are never written out.
+// factor must be below kLimbBase.
+std::string MultiplyBySmall(std::string_view a, std::uint32_t factor, std::size_t dropLow);
 
 }  // namespace bloomhold::bignum

@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bloomhold::bignum {
 namespace {
 
@@ -35,6 +39,20 @@ std::uint64_t LoadDigits(const char* p) {
 void StoreDigits(char* p, std::uint64_t digits) {
     const std::uint64_t word = ToHostOrder(digits + kAsciiZeros);
     std::memcpy(p, &word, sizeof word);
+}
+
+// The first `count` (< 8) characters at p as digit values, zeros above them.
+std::uint64_t LoadHead(const char* p, std::size_t count) {
+    char window[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(window + 8 - count, p, count);
+    return LoadDigits(window);
+}
+
+// Writes the lowest `count` (< 8) digits of the word as the characters at p.
+void StoreHead(char* p, std::size_t count, std::uint64_t digits) {
+    char window[8];
+    StoreDigits(window, digits);
+    std::memcpy(p, window + 8 - count, count);
 }
 
 // A byte that ended at 246..255 after the biased step did not carry (or did borrow);
@@ -80,11 +98,31 @@ void RequireDigits(std::string_view text, std::string_view operation, std::strin
     const char* data = text.data();
     const std::size_t size = text.size();
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters per compare: c - '0' as an unsigned byte must not exceed 9.
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    const auto allDigits = [&](__m128i offsets) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(offsets, nine), nine)) == 0xFFFF;
+    };
+    const auto offsetsAt = [&](std::size_t at) {
+        return _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), zero);
+    };
+    for (; i + 64 <= size; i += 64) {
+        const __m128i high = _mm_max_epu8(_mm_max_epu8(offsetsAt(i), offsetsAt(i + 16)),
+                                          _mm_max_epu8(offsetsAt(i + 32), offsetsAt(i + 48)));
+        if (!allDigits(high)) {
+            break;  // the scalar loop below finds the exact position
+        }
+    }
+    for (; i + 16 <= size && allDigits(offsetsAt(i)); i += 16) {
+    }
+#endif
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, data + i, sizeof word);
         if (HasNonDigit(word)) {
-            break;  // the scalar loop below finds the exact position
+            break;
         }
     }
     for (; i < size; ++i) {
@@ -122,7 +160,9 @@ std::string AddDigitTexts(std::string_view a, std::string_view b) {
     }
     const std::size_t n = a.size();
     const std::size_t m = b.size();
-    std::string out(n, '0');
+    std::string out;
+    out.reserve(n + 1);  // a carry out of the top is put in front without reallocating
+    out.resize(n);
     std::uint64_t carry = 0;
     std::size_t done = 0;  // digits finished, counted from the right
     for (; done + 8 <= m; done += 8) {
@@ -131,11 +171,21 @@ std::string AddDigitTexts(std::string_view a, std::string_view b) {
         carry = (sum >> 63) ^ 1;  // the top byte kept its bias: no carry out of it
         StoreDigits(out.data() + n - done - 8, RemoveBias(sum));
     }
-    for (; done < m; ++done) {
-        const std::uint64_t s = static_cast<std::uint64_t>(a[n - done - 1] - '0') +
-                                static_cast<std::uint64_t>(b[m - done - 1] - '0') + carry;
-        carry = s >= 10 ? 1 : 0;
-        out[n - done - 1] = static_cast<char>('0' + (s - 10 * carry));
+    if (done < m) {
+        // The last few digits of b, beside eight digits of a or all that is left of a.
+        const std::uint64_t y = LoadHead(b.data(), m - done);
+        if (n - done >= 8) {
+            const std::uint64_t sum = LoadDigits(a.data() + n - done - 8) + y + kCarryBias + carry;
+            carry = (sum >> 63) ^ 1;
+            StoreDigits(out.data() + n - done - 8, RemoveBias(sum));
+            done += 8;
+        } else {
+            const std::size_t width = n - done;
+            const std::uint64_t sum = RemoveBias(LoadHead(a.data(), width) + y + kCarryBias + carry);
+            carry = (sum >> (8 * width)) & 0xFF;  // the byte above the window holds the carry digit
+            StoreHead(out.data(), width, sum);
+            done = n;
+        }
     }
     // Past the shorter operand only the carry moves: it turns trailing nines into zeros.
     for (; done < n && carry != 0; ++done) {
@@ -172,10 +222,21 @@ std::string SubtractDigitTexts(std::string_view a, std::string_view b) {
         borrow = diff >> 63;  // the top byte wrapped: it borrowed
         StoreDigits(out.data() + n - done - 8, RemoveBias(diff));
     }
-    for (; done < m; ++done) {
-        const int d = (a[n - done - 1] - '0') - (b[m - done - 1] - '0') - static_cast<int>(borrow);
-        borrow = d < 0 ? 1 : 0;
-        out[n - done - 1] = static_cast<char>('0' + d + 10 * static_cast<int>(borrow));
+    if (done < m) {
+        // The bytes above a short window are 0 - 0, so a borrow out of it still reaches the top.
+        const std::uint64_t y = LoadHead(b.data(), m - done);
+        if (n - done >= 8) {
+            const std::uint64_t diff = LoadDigits(a.data() + n - done - 8) - y - borrow;
+            borrow = diff >> 63;
+            StoreDigits(out.data() + n - done - 8, RemoveBias(diff));
+            done += 8;
+        } else {
+            const std::size_t width = n - done;
+            const std::uint64_t diff = LoadHead(a.data(), width) - y - borrow;
+            borrow = diff >> 63;
+            StoreHead(out.data(), width, RemoveBias(diff));
+            done = n;
+        }
     }
     // Past the subtrahend only the borrow moves: it turns trailing zeros into nines.
     for (; done < n && borrow != 0; ++done) {
