@@ -204,7 +204,8 @@ TEST(BigNumberAgainstModel, MultiplyAtEverySize) {
 
 TEST(BigNumberAgainstModel, DivideAndFloatFactorOnLongOperands) {
     Operands gen(99);
-    const std::size_t lengths[] = {1, 3, 4, 5, 8, 9, 30, 300, 2000};
+    // Divisor lengths 5, 13, 14 and 15 put the dropped digits on and beside nine-digit steps.
+    const std::size_t lengths[] = {1, 3, 4, 5, 8, 9, 13, 14, 15, 30, 300, 2000};
     for (std::size_t la : lengths) {
         for (std::size_t lb : lengths) {
             const std::string a = gen.Next(la);
@@ -212,11 +213,46 @@ TEST(BigNumberAgainstModel, DivideAndFloatFactorOnLongOperands) {
             ASSERT_EQ(Big::Divide(a, b, "0"), ModelDivide(a, b, "0")) << la << "/" << lb;
             ASSERT_EQ(Big::Divide(b, a, "1"), ModelDivide(b, a, "1")) << lb << "/" << la;
         }
+        // A dividend just above the divisor: the product may have no digit beyond the drop.
+        const std::string b = gen.Next(la);
+        const std::string justAbove = ModelAdd(b, "1");
+        ASSERT_EQ(Big::Divide(justAbove, b, "0"), ModelDivide(justAbove, b, "0")) << la;
+
         const std::string a = gen.Next(la);
-        for (float f : {0.0001f, 0.7f, 1.1f, 2.5f, 99.99f, 12345.678f}) {
+        // Factors whose scaled value fits one limb, and some past it (1.2e9 and 1e14).
+        for (float f : {0.0001f, 0.7f, 1.1f, 2.5f, 99.99f, 12345.678f, 123456.79f, 1e10f}) {
             ASSERT_EQ(Big::Multiply(a, f), ModelMultiplyFloat(a, f)) << la << " x " << f;
         }
     }
+}
+
+TEST(BigNumberAgainstModel, ManyShortOperandsOfEveryLength) {
+    // Every length from 1 to 80 against every other, several times: the eight-digit steps,
+    // their short heads and the nine-digit limbs meet all their alignments.
+    Operands gen(5);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string a = gen.Next(1 + gen.Below(80));
+        const std::string b = gen.Next(1 + gen.Below(80));
+        ASSERT_EQ(Big::Add(a, b), ModelAdd(a, b)) << a << " + " << b;
+        ASSERT_EQ(Big::Subtract(a, b), ModelSubtract(a, b)) << a << " - " << b;
+        ASSERT_EQ(Big::Multiply(a, b), ModelMultiply(a, b)) << a << " x " << b;
+        ASSERT_EQ(Big::Divide(a, b, "0"), ModelDivide(a, b, "0")) << a << " / " << b;
+    }
+}
+
+TEST(BigNumberAgainstModel, LeadingZerosInInputsStillGiveCanonicalResults) {
+    // Inputs are expected canonical; texts with leading zeros still give canonical results
+    // (and a subtraction whose first text only looks longer saturates instead of wrapping).
+    EXPECT_EQ(Big::Add("007", "5"), "12");
+    EXPECT_EQ(Big::Add("000", "0"), "0");
+    EXPECT_EQ(Big::Subtract("0012", "5"), "7");
+    EXPECT_EQ(Big::Subtract("005", "7"), "0");
+    EXPECT_EQ(Big::Subtract("000000000000000005", "7"), "0");
+    EXPECT_EQ(Big::Multiply("007", "0003"), "21");
+    EXPECT_EQ(Big::Multiply("000000000000", "5"), "0");
+    EXPECT_EQ(Big::Multiply("0007", 1.5f), "10");
+    EXPECT_EQ(Big::Divide("000000", "12345", "0"), "1");
+    EXPECT_EQ(Big::Divide("0100", "05", "0"), ModelDivide("0100", "05", "0"));
 }
 
 }  // namespace
