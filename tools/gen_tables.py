@@ -631,10 +631,12 @@ GUIDES = {
         dict(trigger=("rebornIng", 1), who=SPROUT, talk="Whoa, everything is spinning!", end_op="PlayRebornHideAni"),
     ],
     8: [
-        dict(trigger=("rebornEnd", 1), who=GARDENER, talk="Welcome back! Diamonds make your pets stronger.", overlay="clickPet"),
+        # The flag is set on the first step: this guide's trigger never comes again, so a guide left
+        # half-way must not keep the game from treating the first rebirth as done.
+        dict(trigger=("rebornEnd", 1), who=GARDENER, talk="Welcome back! Diamonds make your pets stronger.", unlock=["GuidedReborn"], overlay="clickPet"),
         dict(who=GARDENER, talk="Tap the upgrade button of your pet.", overlay="clickPetUpgradeNew_1"),
         dict(who=GARDENER, talk="Once more!", overlay="clickPetUpgradeNew_2"),
-        dict(who=SPROUT, talk="Now we will get much further this time.", unlock=["GuidedReborn"]),
+        dict(who=SPROUT, talk="Now we will get much further this time."),
     ],
     33: [  # the one free speed-up
         dict(trigger=("rebornEnd", 2), who=GARDENER, talk="Here is a gift: a free speed-up for the garden.", overlay="clickOpenAdSpeedup"),
