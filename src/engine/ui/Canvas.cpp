@@ -1,0 +1,154 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+const Canvas* ParentCanvas(const Canvas& c) {
+    const GameObject* parent = c.gameObject().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    gameObject().AddRectTransform();
+    Engine& e = scene().engine();
+    InputSystem::Of(e);
+    EventSystem::Of(e);
+    Refresh();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    mode_ = mode;
+    Refresh();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    camera_ = camera;
+    Refresh();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    planeDistance_ = d;
+    Refresh();
+}
+
+int Canvas::SortingLayerValue() const { return SortingLayers::ValueOf(sortingLayer_); }
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* c = this;
+    while (const Canvas* p = ParentCanvas(*c)) c = p;
+    return *c;
+}
+
+const Canvas& Canvas::SortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        const Canvas* p = ParentCanvas(*c);
+        if (p == nullptr) break;
+        c = p;
+    }
+    return *c;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!std::isfinite(factor) || factor <= 0.0f) throw std::invalid_argument("canvas scale factor must be above 0");
+    scaleFactor_ = factor;
+    Refresh();
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas& root = RootCanvas();
+    if (root.mode_ == RenderMode::WorldSpace) return 1.0f;
+    if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled()) {
+        Rect px = root.PixelRect();
+        return scaler->ComputeScaleFactor(px.Size());
+    }
+    return root.scaleFactor_;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas& root = RootCanvas();
+    switch (root.mode_) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root.camera_.Get();
+        case RenderMode::WorldSpace: return root.camera_ ? root.camera_.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+Rect Canvas::PixelRect() const {
+    const Canvas& root = RootCanvas();
+    if (root.mode_ == RenderMode::ScreenSpaceCamera && root.camera_) return root.camera_->PixelRect();
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+Vec3 Canvas::ScreenToWorldPoint(Vec2 screen) const {
+    const Canvas& root = RootCanvas();
+    Camera* cam = EventCamera();
+    if (cam == nullptr) return {screen.x, screen.y, root.transform().Position().z};
+    const Transform& ct = cam->transform();
+    const Vec3 forward = ct.Rotation().Rotate({0, 0, 1});
+    const float distance = Dot(root.transform().Position() - ct.Position(), forward);
+    return cam->ScreenToWorldPoint({screen.x, screen.y, distance});
+}
+
+Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
+    Camera* cam = EventCamera();
+    if (cam == nullptr) return world.xy();
+    return cam->WorldToScreenPoint(world).xy();
+}
+
+bool Canvas::CoversScreenPoint(Vec2 screen) const {
+    Camera* cam = EventCamera();
+    if (cam == nullptr) return true;
+    Rect px = cam->PixelRect();
+    return screen.x >= px.x && screen.y >= px.y && screen.x <= px.x + px.width && screen.y <= px.y + px.height;
+}
+
+void Canvas::Refresh() {
+    if (!IsAlive() || mode_ == RenderMode::WorldSpace || !IsRootCanvas()) return;
+    RectTransform* rect = gameObject().rectTransform();
+    if (rect == nullptr) return;
+    const float scale = ScaleFactor();
+    const Rect px = PixelRect();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(px.Size() / scale);
+    Transform& t = transform();
+    Camera* cam = mode_ == RenderMode::ScreenSpaceCamera ? camera_.Get() : nullptr;
+    if (cam == nullptr) {
+        t.SetPosition({px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.0f});
+        t.SetEulerAngles({});
+        t.SetLocalScale({scale, scale, scale});
+        return;
+    }
+    const Vec2 centre = px.Center();
+    t.SetPosition(cam->ScreenToWorldPoint({centre.x, centre.y, planeDistance_}));
+    t.SetEulerAngles(cam->transform().EulerAngles());
+    // The canvas's height in canvas units (pixels / scale) spans the camera's view height.
+    const float worldPerUnit = px.height > 0.0f ? cam->ViewSize().y * scale / px.height : 1.0f;
+    t.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
+}
+
+void Canvas::RefreshAll() {
+    Engine* e = Engine::CurrentOrNull();
+    if (e == nullptr) return;
+    for (Canvas* c : e->scene().FindComponents<Canvas>())
+        if (c->IsActiveAndEnabled()) c->Refresh();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Base of every drawn UI element (Image, Text): a colour, whether ray-casts hit it, and its
+// own material values. It lives on an object with a RectTransform (added on creation when
+// missing) below a Canvas; it is drawn and hit while enabled and active in the hierarchy.
+// Ray-casts hit its whole rectangle, whatever its alpha.
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/MaterialProperties.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    MaterialProperties& Material() { return material_; }
+    const MaterialProperties& Material() const { return material_; }
+
+    // The object's RectTransform (created when missing).
+    RectTransform& Rect() const;
+    // The nearest canvas at or above this element, or nullptr.
+    Canvas* GetCanvas() const;
+
+    // The alpha it is drawn with: its own times every canvas group's above.
+    float EffectiveAlpha() const;
+
+protected:
+    void Awake() override;
+
+private:
+    Color color_ = Color::White();
+    bool raycastTarget_ = true;
+    MaterialProperties material_;
+};
+
+}  // namespace engine
