@@ -24,7 +24,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return owner_->scene().engine().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 
 void Component::StopAllRoutines() { owner_->scene().engine().routines().StopAll(*this); }
 

@@ -59,7 +59,7 @@ public:
     // or the component is destroyed. The routine ends for good when this component is
     // destroyed or its object becomes inactive in the hierarchy.
     RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle& handle);
+    void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
     // --- Delayed calls (game time) ---

@@ -136,7 +136,7 @@ public:
     // True while the routine has neither ended nor been stopped.
     bool IsRunning() const;
     // Stops the routine (same as the owner's StopRoutine). Harmless when it already ended.
-    void Stop();
+    void Stop() const;
     void Reset() { task_.reset(); }
 
 private:

@@ -46,7 +46,7 @@ bool RoutineHandle::IsRunning() const {
     return task && !task->ended;
 }
 
-void RoutineHandle::Stop() {
+void RoutineHandle::Stop() const {
     if (auto task = task_.lock())
         if (!task->ended && task->scheduler != nullptr) task->scheduler->Stop(*task);
 }
