@@ -349,21 +349,35 @@ void MultiplyInto(const Limb* a, std::size_t n, const Limb* b, std::size_t m, Li
 std::string MultiplyDigitTexts(std::string_view a, std::string_view b) {
     const std::size_t maxA = (a.size() + kLimbDigits - 1) / kLimbDigits;
     const std::size_t maxB = (b.size() + kLimbDigits - 1) / kLimbDigits;
-    std::vector<Limb> operands(maxA + maxB);
-    const std::size_t n = ToLimbs(a, operands.data());
-    const std::size_t m = ToLimbs(b, operands.data() + maxA);
+    // Both operands and the product in one buffer, on the stack for operands of up to about
+    // 570 digits together.
+    constexpr std::size_t kStackLimbs = 128;
+    const std::size_t need = 2 * (maxA + maxB);
+    std::array<Limb, kStackLimbs> onStack;
+    std::vector<Limb> onHeap;
+    if (need > kStackLimbs) {
+        onHeap.resize(need);
+    }
+    Limb* limbs = need > kStackLimbs ? onHeap.data() : onStack.data();
+    Limb* la = limbs;
+    Limb* lb = limbs + maxA;
+    Limb* product = limbs + maxA + maxB;
+    std::size_t n = ToLimbs(a, la);
+    std::size_t m = ToLimbs(b, lb);
     if (n == 0 || m == 0) {
         return "0";
     }
-    std::vector<Limb> product(n + m);
-    if (std::min(n, m) < kKaratsubaThreshold) {
-        MultiplySchoolbook(n >= m ? operands.data() : operands.data() + maxA, std::max(n, m),
-                           n >= m ? operands.data() + maxA : operands.data(), std::min(n, m), product.data());
+    if (n < m) {
+        std::swap(la, lb);
+        std::swap(n, m);
+    }
+    if (m < kKaratsubaThreshold) {
+        MultiplySchoolbook(la, n, lb, m, product);
     } else {
         LimbArena arena(8 * (n + m) + 256);
-        MultiplyInto(operands.data(), n, operands.data() + maxA, m, product.data(), arena);
+        MultiplyInto(la, n, lb, m, product, arena);
     }
-    return ToDigitText(product.data(), product.size());
+    return ToDigitText(product, n + m);
 }
 
 std::string MultiplyBySmall(std::string_view a, std::uint32_t factor, std::size_t dropLow) {
