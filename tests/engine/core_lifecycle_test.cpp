@@ -252,7 +252,7 @@ TEST_F(Lifecycle, HooksThatToggleTheirOwnObjectKeepTheStateConsistent) {
     EXPECT_THAT(Take(), ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable"));
 }
 
-TEST_F(Lifecycle, PauseResumeAndQuitReachActiveComponentsAndSaveThePreferences) {
+TEST_F(Lifecycle, PauseResumeAndQuitReachOnlyActiveComponents) {
     auto& on = Object("on");
     auto& off = Object("off");
     Record(on, "On").recordFrames = false;

@@ -174,6 +174,21 @@ TEST_F(Hierarchy, WorldTransformsComposeRotationScaleAndMirror) {
     EXPECT_TRUE(Near(flipped.transform().Right(), {-1, 0, 0}));
 }
 
+TEST_F(Hierarchy, PointingAnAxisAlongADirection) {
+    auto& parent = Object("parent");
+    parent.transform().SetLocalRotationZ(30);
+    auto& arrow = Object("arrow", &parent);
+    for (Vec3 dir : {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{1, -1, 0}, Vec3{-1, 0.001f, 0}}) {
+        SCOPED_TRACE(testing::Message() << dir.x << "," << dir.y);
+        arrow.transform().SetRight(dir);
+        EXPECT_TRUE(Near(arrow.transform().Right(), dir.Normalized(), 1e-3f));
+        arrow.transform().SetUp(dir);
+        EXPECT_TRUE(Near(arrow.transform().Up(), dir.Normalized(), 1e-3f));
+    }
+    engine::Quat half = engine::Quat::FromToRotation({1, 0, 0}, {-1, 0, 0});
+    EXPECT_TRUE(Near(half.Rotate({1, 0, 0}), {-1, 0, 0}, 1e-4f));
+}
+
 TEST_F(Hierarchy, EulerAnglesReadNormalisedAndRoundTrip) {
     auto& o = Object("o");
     o.transform().SetLocalRotationZ(-90);

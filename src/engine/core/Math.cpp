@@ -20,6 +20,22 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
+    Vec3 a = from.Normalized();
+    Vec3 b = to.Normalized();
+    if (a.SqrLength() == 0.0f || b.SqrLength() == 0.0f) return Identity();
+    float d = std::clamp(Dot(a, b), -1.0f, 1.0f);
+    if (d < -0.999999f) {  // opposite: half a turn about any axis at right angles to `a`
+        Vec3 axis = Cross({1, 0, 0}, a);
+        if (axis.SqrLength() < 1e-6f) axis = Cross({0, 1, 0}, a);
+        return AngleAxis(180.0f, axis);
+    }
+    Vec3 c = Cross(a, b);
+    Quat q{c.x, c.y, c.z, 1.0f + d};
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
 Quat Quat::FromEuler(Vec3 degrees) {
     // Z first, then X, then Y: q = qy * qx * qz.
     Quat qx = AngleAxis(degrees.x, {1, 0, 0});

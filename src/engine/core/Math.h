@@ -101,6 +101,8 @@ struct Quat {
     static constexpr Quat Identity() { return {}; }
     static Quat FromEuler(Vec3 degrees);
     static Quat AngleAxis(float degrees, Vec3 axis);
+    // The shortest rotation that turns direction `from` into direction `to`.
+    static Quat FromToRotation(Vec3 from, Vec3 to);
     // Euler angles in degrees, each in [0, 360).
     Vec3 ToEuler() const;
 

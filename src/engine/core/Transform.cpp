@@ -58,9 +58,13 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetEulerAngles(Vec3 worldDegrees) {
+    if (parent() == nullptr) localEuler_ = worldDegrees;
+    else SetRotation(Quat::FromEuler(worldDegrees));
+}
+
+void Transform::SetRotation(Quat world) {
     const Transform* p = parent();
-    Quat world = Quat::FromEuler(worldDegrees);
-    localEuler_ = p ? (p->Rotation().Inverse() * world).ToEuler() : Vec3{worldDegrees};
+    localEuler_ = (p ? p->Rotation().Inverse() * world : world).ToEuler();
 }
 
 Vec3 Transform::LossyScale() const {

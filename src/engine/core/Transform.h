@@ -27,6 +27,7 @@ public:
     float LocalRotationZ() const { return LocalEulerAngles().z; }
     void SetLocalRotationZ(float degrees);
     Quat LocalRotation() const { return Quat::FromEuler(localEuler_); }
+    void SetLocalRotation(Quat q) { localEuler_ = q.ToEuler(); }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
@@ -35,6 +36,7 @@ public:
     Quat Rotation() const;  // world
     Vec3 EulerAngles() const { return Rotation().ToEuler(); }
     void SetEulerAngles(Vec3 worldDegrees);
+    void SetRotation(Quat world);
     // World scale as the product of the scales up the chain (exact without skew).
     Vec3 LossyScale() const;
 
@@ -44,6 +46,9 @@ public:
     Vec3 TransformDirection(Vec3 local) const { return Rotation().Rotate(local); }
     Vec3 Right() const { return TransformDirection({1, 0, 0}); }
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    // Turns the object so its right (x) or up (y) axis points along a world direction.
+    void SetRight(Vec3 worldDirection) { SetRotation(Quat::FromToRotation({1, 0, 0}, worldDirection)); }
+    void SetUp(Vec3 worldDirection) { SetRotation(Quat::FromToRotation({0, 1, 0}, worldDirection)); }
 
     // Local position 0, rotation 0, scale 1.
     void ResetLocal();
