@@ -188,6 +188,13 @@ TEST(LanguageTable, AnUnknownIdOrLanguageLogsAndGivesTheId) {
     engine::Log::SetEchoEnabled(true);
 }
 
+TEST_F(ProcessTables, TheLanguageTableAnswersInTheStoredLanguage) {
+    engine::ScopedMemoryPrefs prefs;
+    EXPECT_EQ(bloomhold::LanguageTable::GetText("ui_claim"), "Claim");  // "LangugeCurrent" defaults to "en"
+    prefs.Store().SetString("LangugeCurrent", "cn");
+    EXPECT_EQ(bloomhold::LanguageTable::GetText("boss_come"), "首领来了");
+}
+
 TEST(OrderedMap, EnumeratesInInsertionOrderAndNamesBadKeys) {
     bloomhold::OrderedMap<int, std::string> map("Test by id");
     map.Add(30, "c");
