@@ -1,0 +1,28 @@
+#pragma once
+// The frame service that moves every active particle system at frame step 7 (after animators).
+// Registered on first use.
+
+#include "engine/animation/Roster.h"
+#include "engine/animation/TimeMode.h"
+#include "engine/core/FrameService.h"
+
+namespace engine {
+
+class Engine;
+class ParticleSystem;
+
+class ParticleRunner final : public FrameService {
+public:
+    explicit ParticleRunner(Engine& engine);
+    static ParticleRunner& Of(Engine& engine);
+
+    void Join(ParticleSystem& system);
+    void Animate() override;
+
+private:
+    Engine* engine_;
+    FrameDeltas deltas_;
+    detail::Roster<ParticleSystem> systems_;
+};
+
+}  // namespace engine
