@@ -6,15 +6,9 @@
 #include <array>
 #include <string_view>
 
-namespace bloomhold {
+#include "foundation/util/UIColor.h"
 
-// A colour as red, green, blue and alpha in 0..1.
-struct MaskColor {
-    float r = 0.f;
-    float g = 0.f;
-    float b = 0.f;
-    float a = 0.f;
-};
+namespace bloomhold {
 
 struct UIConst {
     static constexpr std::string_view uiCameraName = "UICamera";
@@ -29,7 +23,7 @@ struct UIConst {
     static constexpr std::string_view frameworkRootName = "UIFramework";
     static constexpr std::string_view guideWindowName = "GuideWindow";
 
-    static constexpr std::array<MaskColor, 3> maskColors = {{
+    static constexpr std::array<UIColor, 3> maskColors = {{
         {1.f, 1.f, 1.f, 0.f},                                      // Lucency: fully transparent
         {220.f / 255.f, 220.f / 255.f, 220.f / 255.f, 50.f / 255.f},  // Translucence
         {0.f, 0.f, 0.f, 150.f / 255.f},                            // Impenetrable
