@@ -32,6 +32,10 @@ public:
     // The scale factor for a canvas covering `pixels`.
     float ComputeScaleFactor(Vec2 pixels) const;
 
+protected:
+    void OnEnable() override { RefitCanvas(); }
+    void OnDisable() override { RefitCanvas(); }
+
 private:
     void RefitCanvas();
 

@@ -67,17 +67,16 @@ void EventSystem::DispatchUiEvents() {
     if (input == nullptr) return;
     // A snapshot: handlers may change input state (tests feeding the next frame).
     const std::vector<Touch> touches = input->Touches();
-    std::erase_if(ignored_, [&](int id) {
-        const Touch* t = input->FindTouch(id);
-        return t == nullptr;
-    });
+    // A touch ignored while switched off stays ignored until it ends.
+    std::erase_if(ignored_, [&](int id) { return input->FindTouch(id) == nullptr; });
+    auto isIgnored = [&](int id) { return std::find(ignored_.begin(), ignored_.end(), id) != ignored_.end(); };
     for (const Touch& t : touches) {
-        const bool ignored = std::find(ignored_.begin(), ignored_.end(), t.fingerId) != ignored_.end();
-        if (!enabled_) {
-            if (!ignored && !t.IsOver()) ignored_.push_back(t.fingerId);
+        if (t.phase == TouchPhase::Began) std::erase(ignored_, t.fingerId);
+        if (!enabled_ || isIgnored(t.fingerId)) {
+            if (t.IsOver()) std::erase(ignored_, t.fingerId);
+            else if (!isIgnored(t.fingerId)) ignored_.push_back(t.fingerId);
             continue;
         }
-        if (ignored) continue;
         if (t.phase != TouchPhase::Began && pointers_.find(t.fingerId) == pointers_.end()) continue;
         ProcessTouch(t);
     }

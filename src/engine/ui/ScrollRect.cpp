@@ -95,16 +95,17 @@ Vec2 ScrollRect::ClampOffset() const {
     return offset;
 }
 
-bool ScrollRect::PointerInViewport(const PointerEventData& e, Vec2& local) const {
+bool ScrollRect::PointerInViewport(Vec2 screen, Vec2& local) const {
     const Canvas* canvas = GetComponentInParent<Canvas>();
     if (canvas == nullptr) return false;
-    local = Viewport().transform().InverseTransformPoint(canvas->ScreenToWorldPoint(e.position)).xy();
+    local = Viewport().transform().InverseTransformPoint(canvas->ScreenToWorldPoint(screen)).xy();
     return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !content_) return;
-    if (!PointerInViewport(e, pointerStart_)) return;
+    // From the press, so the content point first touched stays under the finger.
+    if (!PointerInViewport(e.pressPosition, pointerStart_)) return;
     contentStart_ = ContentBounds().Min();
     dragging_ = true;
 }
@@ -112,7 +113,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging_ || !IsActiveAndEnabled() || !content_) return;
     Vec2 now;
-    if (!PointerInViewport(e, now)) return;
+    if (!PointerInViewport(e.position, now)) return;
     Vec2 target = contentStart_ + (now - pointerStart_);
     const Vec2 at = ContentBounds().Min();
     Vec2 delta{horizontal_ ? target.x - at.x : 0.0f, vertical_ ? target.y - at.y : 0.0f};

@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view: dragging inside it moves its content within the viewport (its own object
-// when no viewport is set), along the enabled axes.
+// when no viewport is set), along the enabled axes; the content point pressed stays under
+// the finger.
 //   Unrestricted  the content goes wherever it is dragged
 //   Elastic       it may be pulled past its edges while dragged and snaps back on release
 //   Clamped       it never leaves the viewport's edges (a content smaller than the viewport
@@ -51,7 +52,7 @@ public:
     void OnEndDrag(PointerEventData& e) override;
 
 private:
-    bool PointerInViewport(const PointerEventData& e, Vec2& local) const;
+    bool PointerInViewport(Vec2 screen, Vec2& local) const;
     // Moves the content by `delta` in viewport space; false when there was nothing to move.
     bool Shift(Vec2 delta);
     // The same, raising OnValueChanged when it moved.

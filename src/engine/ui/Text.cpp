@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, 19> kTags{"b",     "i",    "u",   "s",   
 
 // Whether `inside` (the text between '<' and '>') is a known tag or closing tag.
 bool IsKnownTag(std::string_view inside) {
+    if (inside.find('<') != std::string_view::npos) return false;
     if (!inside.empty() && inside.front() == '/') inside.remove_prefix(1);
     std::size_t end = 0;
     while (end < inside.size() && inside[end] != '=' && inside[end] != ' ') ++end;

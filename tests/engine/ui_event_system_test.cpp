@@ -1,0 +1,291 @@
+// The UI event system: who receives presses, clicks and drags, through the real input road.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui_support/UiStage.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using uitest::UiStage;
+
+constexpr Rect kLeft{100, 100, 200, 100};
+constexpr Vec2 kInLeft{200, 150};
+
+TEST(UiClick, TopmostButtonReceivesTheClickAndTheCoveredOneNone) {
+    UiStage s;
+    s.Button("Under", kLeft);
+    s.Button("Over", kLeft);  // later sibling: drawn on top
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Over.click"));
+}
+
+TEST(UiClick, ClickByObjectPathGoesThroughTheScreen) {
+    UiStage s;
+    auto& popup = s.Panel("UIPopup", {0, 0, 1080, 1920});
+    s.Button("BtnClose", {900, 1700, 120, 120}, &popup);
+    s.ui.Click("Canvas/UIPopup/BtnClose");
+    EXPECT_THAT(s.Take(), ElementsAre("BtnClose.click"));
+    EXPECT_THROW(s.ui.Click("Canvas/UIPopup/NoSuchButton"), std::invalid_argument);
+}
+
+TEST(UiClick, NonInteractableButtonTakesNoClickAndDoesNotPassItOn) {
+    UiStage s;
+    auto& parentButton = s.Button("Parent", {0, 0, 1080, 1920});
+    auto& locked = s.Button("Locked", kLeft, &parentButton.gameObject());
+    locked.SetInteractable(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), IsEmpty());
+    locked.SetInteractable(true);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Locked.click"));
+}
+
+TEST(UiClick, CanvasGroupTurnsInteractionAndRaycastsOff) {
+    UiStage s;
+    s.Button("Below", kLeft);
+    auto& panel = s.Panel("Group", {0, 0, 1080, 1920});
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    s.Button("Inside", kLeft, &panel);
+
+    group.SetInteractable(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), IsEmpty()) << "a non-interactable group swallows the click";
+
+    group.SetInteractable(true);
+    group.SetBlocksRaycasts(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Below.click")) << "a group that blocks no ray-casts lets it through";
+}
+
+TEST(UiClick, RaycastTargetOffAndInactiveObjectsLetTheClickThrough) {
+    UiStage s;
+    s.Button("Below", kLeft);
+    auto& cover = s.ImagePanel("Cover", kLeft);
+    cover.SetRaycastTarget(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Below.click"));
+
+    cover.SetRaycastTarget(true);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), IsEmpty()) << "an image on top catches the press (nothing handles it)";
+
+    cover.gameObject().SetActive(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Below.click"));
+}
+
+TEST(UiClick, ALabelInsideAButtonBubblesTheClickUpToTheButton) {
+    UiStage s;
+    auto& b = s.Button("Btn", kLeft);
+    auto& label = s.Panel("Label", kLeft, &b.gameObject());
+    label.AddComponent<engine::Text>().SetText("<b>Go</b>");
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Btn.click"));
+}
+
+TEST(UiClick, ReleaseAwayFromThePressedButtonIsNoClick) {
+    UiStage s;
+    s.Button("Btn", kLeft);
+    s.ui.Press(kInLeft);
+    s.ui.MoveTo({700, 1500});
+    s.ui.Release();
+    EXPECT_THAT(s.Take(), IsEmpty());
+}
+
+TEST(UiClick, CanceledTouchIsNoClick) {
+    UiStage s;
+    s.Button("Btn", kLeft);
+    s.ui.Press(kInLeft);
+    s.ui.Cancel();
+    EXPECT_THAT(s.Take(), IsEmpty());
+}
+
+TEST(UiEventSystem, SwitchedOffDeliversNothingAndAnOldPressNeverClicks) {
+    UiStage s;
+    auto& b = s.Button("Btn", kLeft);
+    s.Record(b.gameObject(), "R");
+    auto& events = engine::EventSystem::Current();
+
+    events.SetEnabled(false);
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), IsEmpty());
+
+    s.ui.Press(kInLeft);
+    events.SetEnabled(true);
+    s.ui.Release();
+    EXPECT_THAT(s.Take(), IsEmpty()) << "a touch that went down while off stays ignored until it ends";
+
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("R.OnPointerEnter", "R.OnPointerDown", "R.OnPointerUp", "Btn.click",
+                                      "R.OnPointerClick", "R.OnPointerExit"));
+}
+
+TEST(UiEventSystem, SwitchingOffMidPressDropsThePressWithoutEvents) {
+    UiStage s;
+    auto& b = s.Button("Btn", kLeft);
+    s.Record(b.gameObject(), "R");
+    s.ui.Press(kInLeft);
+    s.Take();
+    engine::EventSystem::Current().SetEnabled(false);
+    s.ui.Release();
+    engine::EventSystem::Current().SetEnabled(true);
+    s.runner.Step();
+    EXPECT_THAT(s.Take(), IsEmpty());
+}
+
+TEST(UiDrag, BeginDragDragEndDragInOrderAndThePressedChildLosesItsClick) {
+    UiStage s;
+    auto& list = s.ImagePanel("List", {0, 0, 1080, 1920});
+    s.Record(list.gameObject(), "List");
+    auto& item = s.Button("Item", kLeft, &list.gameObject());
+    s.RecordPresses(item.gameObject(), "Item");
+
+    s.ui.Press(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Item.OnPointerEnter", "List.OnPointerEnter", "Item.OnPointerDown"));
+    s.ui.MoveTo(kInLeft + Vec2{4, 0});  // below the 10-pixel threshold
+    EXPECT_THAT(s.Take(), IsEmpty());
+    s.ui.MoveTo(kInLeft + Vec2{40, 0});
+    EXPECT_THAT(s.Take(), ElementsAre("List.OnBeginDrag", "Item.OnPointerUp", "List.OnDrag"));
+    s.ui.MoveTo(kInLeft + Vec2{60, 0});
+    EXPECT_THAT(s.Take(), ElementsAre("List.OnDrag"));
+    s.ui.Release();
+    EXPECT_THAT(s.Take(), ElementsAre("List.OnEndDrag", "Item.OnPointerExit", "List.OnPointerExit"));
+}
+
+TEST(UiDrag, EnterAndExitFollowThePointerDuringADrag) {
+    UiStage s;
+    auto& dragged = s.ImagePanel("Card", {0, 0, 100, 100});
+    s.Record(dragged.gameObject(), "Card");
+    auto& slot = s.ImagePanel("Slot", {500, 500, 100, 100});
+    s.Record(slot.gameObject(), "Slot");
+
+    s.ui.Drag({50, 50}, {550, 550}, 2);  // halfway point (300, 300) is over neither
+    EXPECT_THAT(s.Take(), ElementsAre("Card.OnPointerEnter", "Card.OnPointerDown",       // press
+                                      "Card.OnPointerExit", "Card.OnBeginDrag", "Card.OnDrag",  // to (300, 300)
+                                      "Slot.OnPointerEnter", "Card.OnDrag",                   // to (550, 550)
+                                      "Card.OnPointerUp", "Card.OnEndDrag", "Slot.OnPointerExit"));
+}
+
+TEST(UiEventSystem, UpGoesToThePressedObjectOnlyWhileItIsActive) {
+    UiStage s;
+    auto& a = s.ImagePanel("A", kLeft);
+    s.Record(a.gameObject(), "A");
+    s.ui.Press(kInLeft);
+    s.Take();
+    a.gameObject().SetActive(false);
+    s.ui.Release();
+    EXPECT_THAT(s.Take(), IsEmpty());
+}
+
+class Destroyer : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    void OnPointerDown(engine::PointerEventData&) override { engine::Destroy(&gameObject()); }
+    void OnPointerUp(engine::PointerEventData&) override { throw std::logic_error("a destroyed object got its up"); }
+};
+
+TEST(UiEventSystem, AnObjectDestroyedByItsHandlerGetsNothingMore) {
+    UiStage s;
+    auto& a = s.ImagePanel("A", kLeft);
+    a.gameObject().AddComponent<Destroyer>();
+    engine::LogCapture log;
+    s.ui.Tap(kInLeft);
+    s.runner.Step();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Exception), 0u);
+    EXPECT_EQ(s.runner.scene().Find("Canvas/A"), nullptr);
+}
+
+class Thrower : public engine::Component, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData&) override { throw std::runtime_error("boom"); }
+};
+
+TEST(UiEventSystem, AThrowingReceiverIsLoggedAndTheOthersStillRun) {
+    UiStage s;
+    auto& b = s.Button("Btn", kLeft);
+    b.gameObject().AddComponent<Thrower>();
+    auto& second = b.gameObject().AddComponent<engine::Button>();
+    auto sub = second.OnClick().Subscribe([&] { s.journal.push_back("second.click"); });
+    engine::LogCapture log;
+    s.ui.Tap(kInLeft);
+    EXPECT_THAT(s.Take(), ElementsAre("Btn.click", "second.click"));
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST(UiRaycast, AllHitsFrontToBackByCanvasOrderThenHierarchy) {
+    UiStage s;
+    auto& back = s.ImagePanel("Back", kLeft);
+    s.ImagePanel("Child", kLeft, &back.gameObject());
+    auto& front = s.ImagePanel("Front", kLeft);
+    auto& higher = s.runner.scene().CreateObject("HighCanvas");
+    higher.AddComponent<engine::Canvas>().SetSortingOrder(5);
+    s.ImagePanel("OnHigh", kLeft, &higher);
+    higher.SetAsFirstSibling();  // first in the hierarchy, still on top by its order
+    s.ImagePanel("Elsewhere", {800, 800, 10, 10});
+
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : engine::EventSystem::Current().RaycastAll(kInLeft)) out.push_back(r.gameObject->Name());
+        return out;
+    };
+    EXPECT_THAT(names(), ElementsAre("OnHigh", "Front", "Child", "Back"));
+    front.gameObject().SetAsFirstSibling();
+    EXPECT_THAT(names(), ElementsAre("OnHigh", "Child", "Back", "Front"));
+}
+
+TEST(UiRaycast, AMaskHidesChildrenOutsideItsRectangle) {
+    UiStage s;
+    auto& viewport = s.ImagePanel("Viewport", {0, 0, 300, 300});
+    viewport.gameObject().AddComponent<engine::Mask>();
+    s.Button("Inside", {100, 100, 100, 100}, &viewport.gameObject());
+    s.Button("Outside", {500, 500, 100, 100}, &viewport.gameObject());
+    s.ui.Tap({150, 150});
+    s.ui.Tap({550, 550});
+    EXPECT_THAT(s.Take(), ElementsAre("Inside.click"));
+}
+
+TEST(UiEventSystem, KnowsTheElementUnderThePointer) {
+    UiStage s;
+    auto& a = s.ImagePanel("A", kLeft);
+    auto& events = engine::EventSystem::Current();
+    s.ui.Press(kInLeft);
+    EXPECT_EQ(events.CurrentPointerTarget(), &a.gameObject());
+    s.ui.MoveTo({900, 1800});
+    EXPECT_EQ(events.CurrentPointerTarget(), nullptr);
+    s.ui.Release();
+    EXPECT_EQ(events.PointerData(0), nullptr);
+}
+
+TEST(ExecuteEventsTest, SendsToAChosenElementOrBubblesToTheNearestReceiver) {
+    UiStage s;
+    auto& outer = s.Button("Outer", kLeft);
+    auto& icon = s.ImagePanel("Icon", kLeft, &outer.gameObject());
+    engine::PointerEventData e;
+    using engine::ExecuteEvents;
+    using engine::PointerEventKind;
+
+    EXPECT_FALSE(ExecuteEvents::Execute(&icon.gameObject(), e, PointerEventKind::PointerClick))
+        << "an icon has no click receiver of its own";
+    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy(&icon.gameObject(), e, PointerEventKind::PointerClick),
+              &outer.gameObject());
+    EXPECT_TRUE(ExecuteEvents::Execute(&outer.gameObject(), e, PointerEventKind::PointerClick));
+    EXPECT_THAT(s.Take(), ElementsAre("Outer.click", "Outer.click"));
+
+    outer.gameObject().SetActive(false);
+    EXPECT_FALSE(ExecuteEvents::Execute(&outer.gameObject(), e, PointerEventKind::PointerClick));
+    EXPECT_THAT(s.Take(), IsEmpty());
+}
+
+}  // namespace
