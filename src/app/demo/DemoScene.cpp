@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/demo/DemoButton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -120,7 +121,12 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
         auto& hero = runner.scene().CreateObject("Hero", &garden);
         hero.AddComponent<DemoHero>(narrator);
 
-        runner.RunForGameSeconds(options.gameSeconds);
+        AddDemoButton(runner.scene(), [&narrator] { narrator.Say("BtnPlant", "clicked"); });
+
+        runner.RunForGameSeconds(options.gameSeconds / 2);
+        narrator.Say("Demo", "a scripted finger taps DemoCanvas/BtnPlant");
+        ClickDemoButton(runner);
+        runner.RunForGameSeconds(options.gameSeconds / 2);
         narrator.Say("Demo", "quitting after " + std::to_string(engine::Time::FrameCount()) + " frames");
         runner.Quit();
         engine::Templates::Unregister("Prefabs\\Zombie");
