@@ -8,6 +8,9 @@
 #include "foundation/core/CachedComponent.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/core/SingletonComponent.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -164,6 +167,22 @@ TEST(CachedComponent, LooksAgainWhileTheSiblingIsMissingAndKeepsItOnceFound) {
     EXPECT_EQ(cacher.sibling(), &first);  // cached
     engine::Destroy(&first);
     EXPECT_EQ(cacher.sibling(), &second);  // the destroyed one is not handed out
+}
+
+TEST(CachedComponent, EngineSiblingsAreFoundOnceAdded) {
+    engine::HeadlessRunner runner;
+    engine::GameObject& object = runner.scene().CreateObject("Icon");
+    Cacher& cacher = object.AddComponent<Cacher>();
+    EXPECT_EQ(cacher.image(), nullptr);
+    EXPECT_EQ(cacher.canvas(), nullptr);
+    EXPECT_EQ(cacher.camera(), nullptr);
+    object.AddRectTransform();
+    engine::Image& image = object.AddComponent<engine::Image>();
+    engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+    engine::Camera& camera = object.AddComponent<engine::Camera>();
+    EXPECT_EQ(cacher.image(), &image);
+    EXPECT_EQ(cacher.canvas(), &canvas);
+    EXPECT_EQ(cacher.camera(), &camera);
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include "foundation/core/CachedComponent.h"
 
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
 namespace bloomhold {
 
 engine::RectTransform* CachedComponent::rectTransform() const {
     if (rectTransform_ == nullptr) rectTransform_ = gameObject().rectTransform();
     return rectTransform_;
 }
+
+engine::Image* CachedComponent::image() const { return CachedSibling(image_); }
+engine::Camera* CachedComponent::camera() const { return CachedSibling(camera_); }
+engine::Canvas* CachedComponent::canvas() const { return CachedSibling(canvas_); }
 
 }  // namespace bloomhold

@@ -7,12 +7,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Camera;
+class Canvas;
+class Image;
+}  // namespace engine
+
 namespace bloomhold {
 
 class CachedComponent : public engine::Component {
 public:
     // The rectangle placement node of UI objects, or nullptr on an object without one.
     engine::RectTransform* rectTransform() const;
+    engine::Image* image() const;
+    engine::Camera* camera() const;
+    engine::Canvas* canvas() const;
 
 protected:
     // The sibling component of type C, kept in `cache` while it lives.
@@ -25,6 +34,9 @@ protected:
 
 private:
     mutable engine::RectTransform* rectTransform_ = nullptr;  // lives as long as the object
+    mutable engine::Ref<engine::Image> image_;
+    mutable engine::Ref<engine::Camera> camera_;
+    mutable engine::Ref<engine::Canvas> canvas_;
 };
 
 }  // namespace bloomhold
