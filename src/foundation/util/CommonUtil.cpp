@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
 namespace bloomhold {
 namespace {
 
@@ -14,6 +18,45 @@ std::string TwoDigits(std::int64_t v) {
 }
 
 }  // namespace
+
+engine::GameObject* CommonUtil::FindDeep(const engine::GameObject& node, std::string_view name) {
+    if (engine::GameObject* direct = node.Find(name); direct && direct != &node) return direct;
+    for (engine::GameObject* child : node.Children())
+        if (engine::GameObject* found = FindDeep(*child, name)) return found;
+    return nullptr;
+}
+
+engine::GameObject& CommonUtil::RequireDeep(const engine::GameObject& node, std::string_view name) {
+    engine::GameObject* found = FindDeep(node, name);
+    if (!found) {
+        throw engine::MissingObjectError("FindComponent: '" + node.Name() + "' has no descendant named '" +
+                                         std::string(name) + "'");
+    }
+    return *found;
+}
+
+void CommonUtil::SetParentAndReset(engine::GameObject& child, engine::GameObject* parent, bool reset) {
+    child.SetParent(parent, engine::Reparent::KeepLocal);
+    if (reset) child.transform().ResetLocal();
+}
+
+void CommonUtil::SetLocalY(engine::Transform& node, float y) {
+    engine::Vec3 p = node.LocalPosition();
+    p.y = y;
+    node.SetLocalPosition(p);
+}
+
+void CommonUtil::AddLocalY(engine::Transform& node, float dy) { SetLocalY(node, node.LocalPosition().y + dy); }
+
+bool CommonUtil::HasParameter(const engine::Animator& animator, std::string_view name, engine::AnimatorParameterType type) {
+    return animator.HasParameter(name, type);
+}
+
+float CommonUtil::GetCurrentClipLength(engine::Animator& animator) { return animator.CurrentStateLength(); }
+
+void CommonUtil::AddClickListener(engine::Button& button, const engine::Tracked& owner, std::function<void()> action) {
+    button.OnClick().Subscribe(owner, std::move(action));
+}
 
 std::string CommonUtil::ToFourDigits(int n) {
     if (n < 1 || n > 9999) return "null";
