@@ -8,12 +8,19 @@
 namespace engine::detail {
 namespace {
 
-void EventsBetween(const std::vector<AnimationEventMark>& events, double after, double upTo, double base,
-                   std::vector<PlayheadMark>& out) {
+// Appends the events in (after, upTo] (upTo with the clock's slack) and returns the new cursor:
+// upTo, or the last event taken when the slack let it in early, so no event fires twice.
+double EventsBetween(const std::vector<AnimationEventMark>& events, double after, double upTo, double base,
+                     std::vector<PlayheadMark>& out) {
+    double cursor = std::max(after, upTo);
     for (const AnimationEventMark& e : events) {
         const double t = e.time;
-        if (t > after && t <= upTo + FrameClock::kDeadlineSlack) out.push_back({&e, base + t});
+        if (t > after && t <= upTo + FrameClock::kDeadlineSlack) {
+            out.push_back({&e, base + t});
+            cursor = std::max(cursor, t);
+        }
     }
+    return cursor;
 }
 
 }  // namespace
@@ -51,9 +58,7 @@ void AdvancePlayhead(Playhead& head, double seconds, double length, bool loop,
     }
     if (!loop) {
         head.local += seconds;
-        const double upTo = std::min(head.local, length);
-        EventsBetween(events, head.cursor, upTo, 0.0, out);
-        head.cursor = std::max(head.cursor, upTo);
+        head.cursor = EventsBetween(events, head.cursor, std::min(head.local, length), 0.0, out);
         if (!head.ended && FrameClock::Reached(head.local, length)) {
             head.ended = true;
             out.push_back({nullptr, length});
@@ -66,8 +71,7 @@ void AdvancePlayhead(Playhead& head, double seconds, double length, bool loop,
         const double toEnd = length - head.local;
         if (!FrameClock::Reached(remaining, toEnd)) {
             head.local += remaining;
-            EventsBetween(events, head.cursor, head.local, base, out);
-            head.cursor = head.local;
+            head.cursor = EventsBetween(events, head.cursor, head.local, base, out);
             return;
         }
         EventsBetween(events, head.cursor, length, base, out);
@@ -76,7 +80,13 @@ void AdvancePlayhead(Playhead& head, double seconds, double length, bool loop,
         ++head.cycle;
         head.local = 0.0;
         head.cursor = -1.0;
-        if (++cycles >= maxCycles || remaining <= 0.0) return;
+        if (++cycles >= maxCycles) return;
+        if (remaining <= 0.0) {
+            // The step ends on the wrap: the next cycle's events at 0 happen now too.
+            EventsBetween(events, -1.0, 0.0, base + length, out);
+            head.cursor = 0.0;
+            return;
+        }
     }
 }
 
