@@ -195,11 +195,11 @@ TEST_F(PlayerProgressTest, HeroAttackAndPriceComeFromTheCurrentLevelRow) {
 }
 
 TEST_F(PlayerProgressTest, TheFightStateLivesUnderGameStateValue) {
-    const PlayerProgress& p = PlayerProgress::Instance();
-    EXPECT_EQ(p.GetGameStateValue(), 0);
-    p.SetGameStateValue(3);
+    EXPECT_EQ(PlayerProgress::GetGameStateValue(), 0);
+    PlayerProgress::SetGameStateValue(3);
     EXPECT_EQ(store.GetInt("GameStateValue"), 3);
-    EXPECT_EQ(p.GetGameStateValue(), 3);
+    EXPECT_EQ(PlayerProgress::Instance().GameStateValue.GetValue(), 3);
+    EXPECT_EQ(PlayerProgress::GetGameStateValue(), 3);
 }
 
 }  // namespace

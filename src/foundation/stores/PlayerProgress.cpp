@@ -16,6 +16,11 @@ constexpr std::string_view kTodayRotatedWheel = "TodayRotatedWheel";
 
 engine::PreferenceStore& Store() { return engine::Prefs::Current(); }
 
+const IntPref& GameStateEntry() {
+    static const IntPref entry{"GameStateValue", 0};
+    return entry;
+}
+
 }  // namespace
 
 PlayerProgress::PlayerProgress() {
@@ -68,6 +73,9 @@ std::vector<PrefValue*> PlayerProgress::AllValues() {
             &UnlockStarEmemyIds,
             &LangugeCurrent};
 }
+
+std::int32_t PlayerProgress::GetGameStateValue() { return GameStateEntry().GetValue(); }
+void PlayerProgress::SetGameStateValue(std::int32_t value) { GameStateEntry().SetValue(value); }
 
 bool PlayerProgress::IsDailyClaimedToday() const { return Store().GetInt(TodayKey(kClaimedDaily), 0) == 1; }
 void PlayerProgress::SetDailyClaimedToday(std::int32_t value) const { Store().SetInt(TodayKey(kClaimedDaily), value); }

@@ -84,9 +84,11 @@ public:
     engine::Event<> OnDiamondGained;
     engine::Event<> OnStarGained;
 
-    // The current fight state ("GameStateValue"); the fight-state hub writes it before each broadcast.
-    std::int32_t GetGameStateValue() const { return GameStateValue.GetValue(); }
-    void SetGameStateValue(std::int32_t value) const { GameStateValue.SetValue(value); }
+    // The current fight state ("GameStateValue"); the fight-state hub writes it before each
+    // broadcast. Static, so the hub reaches the key without creating the whole store (and
+    // loading every table) on its own.
+    static std::int32_t GetGameStateValue();
+    static void SetGameStateValue(std::int32_t value);
 
     // Dated flags and counters, the day taken at each call ("<day>ClaimedDaily" ...).
     bool IsDailyClaimedToday() const;
