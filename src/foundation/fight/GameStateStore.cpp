@@ -2,16 +2,12 @@
 
 #include <cstdint>
 
-#include "engine/prefs/Prefs.h"
+#include "foundation/stores/PlayerProgress.h"
 
 namespace bloomhold {
 
-GameState GetGameStateValue() {
-    return static_cast<GameState>(engine::Prefs::Current().GetInt(kGameStateValueKey, 0));
-}
+GameState GetGameStateValue() { return static_cast<GameState>(PlayerProgress::GetGameStateValue()); }
 
-void SetGameStateValue(GameState state) {
-    engine::Prefs::Current().SetInt(kGameStateValueKey, static_cast<std::int32_t>(state));
-}
+void SetGameStateValue(GameState state) { PlayerProgress::SetGameStateValue(static_cast<std::int32_t>(state)); }
 
 }  // namespace bloomhold
