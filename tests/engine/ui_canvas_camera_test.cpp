@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui_support/UiStage.h"
 
 namespace {
@@ -122,6 +123,14 @@ TEST(CameraCanvasTest, UiOnACameraCanvasLivesInThatCamerasWorldAndTakesClicks) {
     btnObject.rectTransform()->SetAnchoredPosition({270, 480});  // canvas units from the centre
 
     EXPECT_TRUE(engine::Near(engine::UiDriver::ScreenPointOf(btnObject), {810, 1440}, 1e-2f));
+    // The button is 100 canvas units = 1 world unit = 100 pixels wide on this screen.
+    auto local = engine::ScreenToRectLocal(*btnObject.rectTransform(), {850, 1400}, &cam);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_TRUE(engine::Near(*local, {40, -40}, 1e-2f));
+    EXPECT_TRUE(engine::RectContainsScreenPoint(*btnObject.rectTransform(), {860, 1490}, &cam));
+    EXPECT_FALSE(engine::RectContainsScreenPoint(*btnObject.rectTransform(), {861, 1440}, &cam));
+    EXPECT_FALSE(engine::RectContainsScreenPoint(*btnObject.rectTransform(), {810, 1440}, nullptr))
+        << "read as an overlay, the same pixels are elsewhere";
     s.ui.Click("UIRoot/Btn");
     s.ui.Tap({540, 960});  // the centre: nothing there
     EXPECT_THAT(s.Take(), ElementsAre("camera.click"));
