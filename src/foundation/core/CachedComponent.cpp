@@ -1,5 +1,6 @@
 #include "foundation/core/CachedComponent.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@ engine::RectTransform* CachedComponent::rectTransform() const {
     return rectTransform_;
 }
 
+engine::Animator* CachedComponent::animator() const { return CachedSibling(animator_); }
 engine::Image* CachedComponent::image() const { return CachedSibling(image_); }
 engine::Camera* CachedComponent::camera() const { return CachedSibling(camera_); }
 engine::Canvas* CachedComponent::canvas() const { return CachedSibling(canvas_); }

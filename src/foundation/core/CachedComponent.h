@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class Canvas;
 class Image;
@@ -19,6 +20,7 @@ class CachedComponent : public engine::Component {
 public:
     // The rectangle placement node of UI objects, or nullptr on an object without one.
     engine::RectTransform* rectTransform() const;
+    engine::Animator* animator() const;
     engine::Image* image() const;
     engine::Camera* camera() const;
     engine::Canvas* canvas() const;
@@ -34,6 +36,7 @@ protected:
 
 private:
     mutable engine::RectTransform* rectTransform_ = nullptr;  // lives as long as the object
+    mutable engine::Ref<engine::Animator> animator_;
     mutable engine::Ref<engine::Image> image_;
     mutable engine::Ref<engine::Camera> camera_;
     mutable engine::Ref<engine::Canvas> canvas_;
