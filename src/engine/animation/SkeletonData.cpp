@@ -22,6 +22,7 @@ std::string Indexed(const char* list, std::size_t i) { return std::string(list) 
 SkeletonData::SkeletonData(std::string name, std::vector<SkeletonAnimationSpec> animations,
                            std::vector<SkeletonBone> bones)
     : name_(std::move(name)), animations_(std::move(animations)), bones_(std::move(bones)) {
+    if (animations_.empty()) detail::Fail(name_, "there is no animation");
     std::set<std::string, std::less<>> seen;
     for (SkeletonAnimationSpec& a : animations_) {
         detail::CheckName(a.name, "animation", name_);
