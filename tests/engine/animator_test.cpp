@@ -12,12 +12,14 @@
 #include "engine/animation/AnimationDataError.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/support/CallRecorder.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -318,6 +320,23 @@ TEST_F(AnimatorTest, ControllerDataLoadsAndNamesItsFaults) {
     engine::LogCapture log;
     EXPECT_EQ(AnimatorController::Load("animation\\Missing"), nullptr);
     EXPECT_TRUE(log.Contains("animator controller 'animation\\Missing' was not found"));
+}
+
+TEST_F(AnimatorTest, AnimatorsStepAfterTweensInTheSameFrameAndBeforeLateUpdate) {
+    engine::GameObject* object = nullptr;
+    Animator& animator = Window(object);
+    auto& late = Record(*object, "w");
+    late.recordFrames = false;
+    std::vector<std::string> seen;
+    late.onLateUpdate = [&] {
+        seen.push_back(std::to_string(engine::Time::FrameCount()) + (animator.IsTriggerSet("show") ? ":pending" : ":taken"));
+    };
+    engine::Tweens::LocalMove(object->transform(), {0, 100, 0}, 1.0f / 30.0f).OnComplete([&] { animator.SetTrigger("show"); });
+    engine::SkeletonAnimation::SetGlobalPause(true);  // freezes skeletons only
+    runner.Step(3);
+    EXPECT_THAT(seen, ElementsAre("1:taken", "2:taken", "3:taken"));
+    EXPECT_EQ(animator.CurrentStateName(), "Shown");
+    EXPECT_NEAR(animator.NormalizedTime(), 1.0f / 30.0f, 1e-4f);  // entered in frame 2, counted in frame 3
 }
 
 TEST_F(AnimatorTest, WithoutAControllerEverythingIsQuiet) {
