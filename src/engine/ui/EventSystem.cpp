@@ -38,11 +38,13 @@ EventSystem* EventSystem::CurrentOrNull() {
 
 EventSystem& EventSystem::Current() { return Of(Engine::Current()); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
-    Engine* e = Engine::CurrentOrNull();
-    if (e == nullptr) return {};
-    return RaycastUi(e->scene(), screen);
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const { return RaycastUi(graphics_, screen); }
+
+void EventSystem::AddGraphic(Graphic& g) {
+    if (std::find(graphics_.begin(), graphics_.end(), &g) == graphics_.end()) graphics_.push_back(&g);
 }
+
+void EventSystem::RemoveGraphic(Graphic& g) { std::erase(graphics_, &g); }
 
 GameObject* EventSystem::CurrentPointerTarget(int pointerId) const {
     const PointerEventData* d = PointerData(pointerId);

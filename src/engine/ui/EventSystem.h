@@ -28,6 +28,7 @@
 namespace engine {
 
 class Engine;
+class Graphic;
 struct Touch;
 
 class EventSystem : public FrameService {
@@ -54,6 +55,12 @@ public:
     // The running state of a pointer that is down, or nullptr.
     const PointerEventData* PointerData(int pointerId) const;
 
+    // The graphics ray-casts look at (every Graphic adds itself on creation, removes itself at
+    // teardown), in the order they were added.
+    void AddGraphic(Graphic& g);
+    void RemoveGraphic(Graphic& g);
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
+
     void CollectInput() override;
     void DispatchUiEvents() override;
 
@@ -64,6 +71,7 @@ private:
     void Drag(PointerEventData& data);
     void EnterExit(PointerEventData& data, GameObject* target);
 
+    std::vector<Graphic*> graphics_;
     std::map<int, PointerEventData> pointers_;
     std::vector<int> ignored_;  // touches that went down while switched off
     bool enabled_ = true;

@@ -1,12 +1,21 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
-void Graphic::Awake() { gameObject().AddRectTransform(); }
+void Graphic::Awake() {
+    gameObject().AddRectTransform();
+    EventSystem::Of(scene().engine()).AddGraphic(*this);
+}
+
+void Graphic::OnDestroy() {
+    if (auto* events = scene().engine().GetService<EventSystem>()) events->RemoveGraphic(*this);
+}
 
 RectTransform& Graphic::Rect() const { return gameObject().AddRectTransform(); }
 

@@ -2,7 +2,9 @@
 // Base of every drawn UI element (Image, Text): a colour, whether ray-casts hit it, and its
 // own material values. It lives on an object with a RectTransform (added on creation when
 // missing) below a Canvas; it is drawn and hit while enabled and active in the hierarchy.
-// Ray-casts hit its whole rectangle, whatever its alpha.
+// Ray-casts hit its whole rectangle, whatever its alpha. It is known to the event system from
+// its creation (Awake) to its teardown (OnDestroy): a class deriving from a graphic that
+// overrides those hooks calls the base ones.
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -36,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Color color_ = Color::White();

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <tuple>
 
-#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,6 +29,32 @@ std::vector<std::size_t> HierarchyPath(const GameObject& object) {
     return path;
 }
 
+// What every element of one canvas shares for one screen point (worked out once per canvas).
+struct CanvasView {
+    const Canvas* canvas = nullptr;
+    bool usable = false;  // enabled, root enabled, covering the point
+    Vec3 world{};
+    int tier = 0;
+    float cameraDepth = 0.0f;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+CanvasView View(const Canvas& canvas, Vec2 screen) {
+    CanvasView v;
+    v.canvas = &canvas;
+    v.usable = canvas.IsActiveAndEnabled() && canvas.RootCanvas().Enabled() && canvas.CoversScreenPoint(screen);
+    if (!v.usable) return v;
+    v.world = canvas.ScreenToWorldPoint(screen);
+    const Camera* cam = canvas.EventCamera();
+    v.tier = cam == nullptr ? 1 : 0;
+    v.cameraDepth = cam == nullptr ? 0.0f : cam->Depth();
+    const Canvas& sorting = canvas.SortingCanvas();
+    v.sortingLayer = sorting.SortingLayerValue();
+    v.sortingOrder = sorting.SortingOrder();
+    return v;
+}
+
 bool DrawnAbove(const Candidate& a, const Candidate& b) {
     auto key = [](const Candidate& c) {
         return std::tie(c.tier, c.cameraDepth, c.result.sortingLayer, c.result.sortingOrder);
@@ -40,33 +66,32 @@ bool DrawnAbove(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
-std::vector<RaycastResult> RaycastUi(const Scene& scene, Vec2 screen) {
+std::vector<RaycastResult> RaycastUi(std::span<Graphic* const> graphics, Vec2 screen) {
     std::vector<Candidate> hits;
+    std::vector<CanvasView> views;
     std::size_t creation = 0;
-    for (Graphic* g : scene.FindComponents<Graphic>()) {
+    for (Graphic* g : graphics) {
         ++creation;
-        if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+        if (!g->IsAlive() || !g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
         const Canvas* canvas = g->GetCanvas();
-        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->RootCanvas().Enabled()) continue;
-        if (!canvas->CoversScreenPoint(screen)) continue;
+        if (canvas == nullptr) continue;
+        auto view = std::find_if(views.begin(), views.end(), [&](const CanvasView& v) { return v.canvas == canvas; });
+        if (view == views.end()) view = views.insert(views.end(), View(*canvas, screen));
+        if (!view->usable) continue;
         GameObject& object = g->gameObject();
         const RectTransform* rect = object.rectTransform();
-        if (rect == nullptr) continue;
-        const Vec3 world = canvas->ScreenToWorldPoint(screen);
-        if (!rect->ContainsWorldPoint(world.xy())) continue;
-        if (!CanvasGroup::AllowsRaycasts(object) || !Mask::PassesAll(object, world.xy())) continue;
+        if (rect == nullptr || !rect->ContainsWorldPoint(view->world.xy())) continue;
+        if (!CanvasGroup::AllowsRaycasts(object) || !Mask::PassesAll(object, view->world.xy())) continue;
 
         Candidate c;
-        const Canvas& sorting = canvas->SortingCanvas();
-        const Camera* cam = canvas->EventCamera();
-        c.tier = cam == nullptr ? 1 : 0;
-        c.cameraDepth = cam == nullptr ? 0.0f : cam->Depth();
+        c.tier = view->tier;
+        c.cameraDepth = view->cameraDepth;
         c.result.gameObject = &object;
         c.result.graphic = g;
-        c.result.worldPosition = world;
+        c.result.worldPosition = view->world;
         c.result.screenPosition = screen;
-        c.result.sortingLayer = sorting.SortingLayerValue();
-        c.result.sortingOrder = sorting.SortingOrder();
+        c.result.sortingLayer = view->sortingLayer;
+        c.result.sortingOrder = view->sortingOrder;
         c.path = HierarchyPath(object);
         c.creation = creation;
         hits.push_back(std::move(c));

@@ -8,6 +8,7 @@
 // rectangle and inside every enabled Mask above it, and no canvas group above turns
 // ray-casts off.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,8 +16,9 @@
 
 namespace engine {
 
-class Scene;
+class Graphic;
 
-std::vector<RaycastResult> RaycastUi(const Scene& scene, Vec2 screen);
+// Ray-casts the given graphics (destroyed ones are skipped).
+std::vector<RaycastResult> RaycastUi(std::span<Graphic* const> graphics, Vec2 screen);
 
 }  // namespace engine
