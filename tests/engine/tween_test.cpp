@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -92,6 +93,27 @@ TEST_F(TweenTest, RealTimeTweenRunsWhileGameTimeIsStopped) {
     engine::Time::SetTimeScale(1.0f);
     runner.Step(9);
     EXPECT_TRUE(engine::Near(walker.transform().LocalPosition().x, 0.5f));
+}
+
+TEST_F(TweenTest, FadeAndFillOnAnImageDieWithTheImage) {
+    auto& badge = Object("TrialBadge");
+    badge.AddRectTransform();
+    auto& image = badge.AddComponent<engine::Image>();
+    image.SetFillAmount(1.0f);
+    Tweens::Fade(image, 0.0f, 0.5f);
+    Tweens::Fill(image, 0.25f, 0.25f).SetEase(engine::Ease::Linear);
+    runner.Step(15);
+    EXPECT_EQ(image.FillAmount(), 0.25f);
+    EXPECT_GT(image.Alpha(), 0.0f);
+    runner.Step(15);
+    EXPECT_EQ(image.Alpha(), 0.0f);
+
+    image.SetAlpha(1.0f);
+    Tweens::Fade(image, 0.0f, 0.5f);
+    runner.Step(5);
+    badge.RemoveComponent(image);
+    EXPECT_EQ(Tweens::RunningCount(), 0);
+    runner.Step(30);  // the image is torn down; the tween never touches it (the sanitizer build watches)
 }
 
 TEST_F(TweenTest, RotationTakesTheShortWay) {

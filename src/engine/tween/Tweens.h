@@ -10,16 +10,30 @@
 // With no engine running a maker logs an error and returns an empty handle.
 // Rotations run along the shortest way to the given euler angles and end on them exactly.
 
+#include <concepts>
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 class RectTransform;
-class Tracked;
 class Transform;
+
+// Components with an alpha (images, texts, sprite renderers, canvas groups) and with a fill
+// amount (images), for the Fade and Fill shorthands.
+template <class T>
+concept HasAlpha = std::derived_from<T, Tracked> && requires(T& t, float a) {
+    { t.Alpha() } -> std::convertible_to<float>;
+    t.SetAlpha(a);
+};
+template <class T>
+concept HasFillAmount = std::derived_from<T, Tracked> && requires(T& t, float a) {
+    { t.FillAmount() } -> std::convertible_to<float>;
+    t.SetFillAmount(a);
+};
 
 class Tweens {
 public:
@@ -36,6 +50,17 @@ public:
                       float to, float seconds);
     static Tween Fill(const Tracked& owner, std::function<float()> getFill, std::function<void(float)> setFill,
                       float to, float seconds);
+    template <HasAlpha T>
+    static Tween Fade(T& target, float to, float seconds) {
+        T* t = &target;
+        return Fade(target, [t] { return static_cast<float>(t->Alpha()); }, [t](float a) { t->SetAlpha(a); }, to, seconds);
+    }
+    template <HasFillAmount T>
+    static Tween Fill(T& target, float to, float seconds) {
+        T* t = &target;
+        return Fill(target, [t] { return static_cast<float>(t->FillAmount()); }, [t](float a) { t->SetFillAmount(a); }, to,
+                    seconds);
+    }
     // Any float or vector property of `owner`.
     static Tween To(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to,
                     float seconds);
