@@ -1,4 +1,4 @@
-// The language pieces: texts follow the player's stored language, and the per-object text
+// Language texts: they follow the player's stored language, and the per-object text
 // binder leaves the templates' texts as they are.
 
 #include <gtest/gtest.h>
