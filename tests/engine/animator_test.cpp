@@ -339,6 +339,20 @@ TEST_F(AnimatorTest, AnimatorsStepAfterTweensInTheSameFrameAndBeforeLateUpdate) 
     EXPECT_NEAR(animator.NormalizedTime(), 1.0f / 30.0f, 1e-4f);  // entered in frame 2, counted in frame 3
 }
 
+TEST_F(AnimatorTest, ShippedWindowControllerOpensAndCloses) {
+    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+    auto controller = AnimatorController::Load("Animators\\Window");
+    ASSERT_TRUE(controller);
+    auto& animator = Object("SettingWindow").AddComponent<Animator>(controller);
+    EXPECT_TRUE(animator.HasParameter("show", AnimatorParameterType::Trigger));
+    EXPECT_TRUE(animator.HasParameter("hide", AnimatorParameterType::Trigger));
+    animator.SetTrigger("show");
+    EXPECT_GT(animator.CurrentStateLength(), 0.0f);
+    runner.Step(60);
+    animator.SetTrigger("hide");
+    EXPECT_GT(animator.CurrentStateLength(), 0.0f);
+}
+
 TEST_F(AnimatorTest, WithoutAControllerEverythingIsQuiet) {
     auto& animator = Object("Bare").AddComponent<Animator>();
     animator.SetTrigger("show");
