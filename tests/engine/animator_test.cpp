@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -212,6 +213,10 @@ TEST_F(AnimatorTest, PlayAtANormalisedTimeWrapsLoopsAndSkipsEarlierEvents) {
     animator.Play("Idle", 3.25f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
     EXPECT_NEAR(animator.NormalizedTime(), 3.25f, 1e-5f);
+    animator.Play("Idle", std::numeric_limits<float>::infinity());  // held at a huge count, no overflow
+    EXPECT_GT(animator.NormalizedTime(), 1.0e8f);
+    animator.Play("Idle", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(animator.NormalizedTime(), 0.0f);
     animator.Play("Shown", 0.6f);  // past the event at 0.5 of the clip
     runner.Step(40);
     EXPECT_TRUE(journal.empty());

@@ -27,7 +27,8 @@ double EventsBetween(const std::vector<AnimationEventMark>& events, double after
 
 Playhead Playhead::At(double normalized, double length, bool loop) {
     Playhead head;
-    if (!(normalized > 0.0) || !std::isfinite(normalized)) return head;
+    if (!(normalized > 0.0)) return head;           // 0, negative or not a number: the start
+    normalized = std::min(normalized, 1.0e9);       // keeps the cycle count representable
     if (length <= 0.0) {
         head.ended = !loop;
         return head;
