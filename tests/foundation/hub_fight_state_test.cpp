@@ -59,21 +59,24 @@ TEST_F(HubTest, EveryBroadcastStoresItsStateFirstThenCallsListenersInRegistratio
     hub_.AddListener(b);
     hub_.AddListener(c);
     struct Case {
-        void (FightStateHub::*broadcast)();
+        std::function<void(FightStateHub&)> broadcast;
         const char* name;
         int stored;
     };
     const Case cases[] = {
-        {&FightStateHub::FightBegin, "FightBegin", 1}, {&FightStateHub::FightSucceed, "FightSucceed", 2},
-        {&FightStateHub::Clear, "Clear", 4},           {&FightStateHub::FightFailed, "FightFailed", 3},
-        {&FightStateHub::FightAgain, "FightAgain", 1}, {&FightStateHub::Idle, "Idle", 0},
+        {[](FightStateHub& h) { h.FightBegin(); }, "FightBegin", 1},
+        {[](FightStateHub& h) { h.FightSucceed(); }, "FightSucceed", 2},
+        {[](FightStateHub& h) { h.Clear(); }, "Clear", 4},
+        {[](FightStateHub& h) { h.FightFailed(); }, "FightFailed", 3},
+        {[](FightStateHub& h) { h.FightAgain(); }, "FightAgain", 1},
+        {[](FightStateHub& h) { h.Idle(); }, "Idle", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& step : cases) {
         calls_.clear();
-        (hub_.*c.broadcast)();
-        const std::string suffix = std::string(".") + c.name + "=" + std::to_string(c.stored);
+        step.broadcast(hub_);
+        const std::string suffix = std::string(".") + step.name + "=" + std::to_string(step.stored);
         EXPECT_EQ(calls_, (std::vector<std::string>{"A" + suffix, "B" + suffix, "C" + suffix}));
-        EXPECT_EQ(engine::Prefs::Current().GetInt("GameStateValue", -1), c.stored);
+        EXPECT_EQ(engine::Prefs::Current().GetInt("GameStateValue", -1), step.stored);
     }
 }
 
