@@ -74,7 +74,8 @@ public:
     int ShowedPopupCount() const { return static_cast<int>(showedPopups_.size()); }
     engine::Camera* UICamera() const;
     const UIManagerRefs& Refs() const { return refs_; }
-    const std::map<WindowName, engine::Ref<engine::RectTransform>>& AllWindowsTransform() const {
+    // The registered windows' objects that carry a rectangle transform, by id.
+    const std::map<WindowName, engine::Ref<engine::GameObject>>& AllWindowsTransform() const {
         return allWindowsTransform_;
     }
     // The open windows' ids in opening order (a frozen window stays listed).
@@ -103,7 +104,7 @@ private:
     UIManagerRefs refs_;
     bool enableBackKey_ = true;
     std::map<WindowName, engine::Ref<UIBaseWindow>> allWindows_;
-    std::map<WindowName, engine::Ref<engine::RectTransform>> allWindowsTransform_;
+    std::map<WindowName, engine::Ref<engine::GameObject>> allWindowsTransform_;
     std::vector<std::pair<engine::Ref<UIBaseWindow>, WindowList>> frozenWindows_;  // freezer -> frozen
     WindowList showedWindows_;
     WindowList backWindows_;
