@@ -79,6 +79,17 @@ TEST(TouchInput, ReportsAboutAFingerThatIsNotDownAreDropped) {
     EXPECT_FALSE(s.feed.HasPending());
 }
 
+TEST(TouchInput, GoingToTheBackgroundCancelsEveryFingerDown) {
+    InputStage s;
+    s.feed.PointerDown(0, {10, 10});
+    s.feed.PointerDown(1, {20, 20});
+    s.Frame();
+    s.feed.PointerMove(0, {30, 30});
+    s.runner.Background(5.0);
+    EXPECT_THAT(s.Frame(), ElementsAre("0:Canceled", "1:Canceled"));
+    EXPECT_THAT(s.Frame(), ElementsAre());
+}
+
 TEST(TouchInput, ThePrimaryPointerActsAsTheMouse) {
     InputStage s;
     EXPECT_FALSE(Input::GetMouseButton(0));

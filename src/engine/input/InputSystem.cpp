@@ -70,6 +70,13 @@ bool InputSystem::Apply(const PointerSample& s, std::vector<int>& changed) {
     return true;
 }
 
+void InputSystem::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    feed_.Queue().clear();  // reports from before the pause are stale
+    for (const auto& t : touches_)
+        if (!t.IsOver()) feed_.PointerCancel(t.fingerId);
+}
+
 void InputSystem::CollectInput() {
     std::erase_if(touches_, [](const Touch& t) { return t.IsOver(); });
     for (auto& t : touches_) {

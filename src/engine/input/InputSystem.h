@@ -8,6 +8,8 @@
 //   - Ended and Canceled touches are gone the frame after;
 //   - touches are listed oldest first; the first one is the primary pointer (the mouse).
 // Reports about a finger that is not down (a move or release without a press) are dropped.
+// When the app goes to the background every finger still down is canceled (it shows as
+// Canceled in the next frame), so no press outlives the pause.
 // One per engine: Of(engine) adds it on first use.
 
 #include <optional>
@@ -55,6 +57,7 @@ public:
     void SetSafeArea(Rect area) { screen_.safeArea = area; }
 
     void CollectInput() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     Touch* Find(int id);

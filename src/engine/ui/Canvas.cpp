@@ -25,8 +25,12 @@ void Canvas::Awake() {
     gameObject().AddRectTransform();
     Engine& e = scene().engine();
     InputSystem::Of(e);
-    EventSystem::Of(e);
+    EventSystem::Of(e).AddCanvas(*this);
     Refresh();
+}
+
+void Canvas::OnDestroy() {
+    if (auto* events = scene().engine().GetService<EventSystem>()) events->RemoveCanvas(*this);
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -145,10 +149,7 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshAll() {
-    Engine* e = Engine::CurrentOrNull();
-    if (e == nullptr) return;
-    for (Canvas* c : e->scene().FindComponents<Canvas>())
-        if (c->IsActiveAndEnabled()) c->Refresh();
+    if (EventSystem* events = EventSystem::CurrentOrNull()) events->CollectInput();
 }
 
 }  // namespace engine

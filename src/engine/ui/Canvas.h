@@ -74,6 +74,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { Refresh(); }
 
 private:

@@ -46,6 +46,12 @@ void EventSystem::AddGraphic(Graphic& g) {
 
 void EventSystem::RemoveGraphic(Graphic& g) { std::erase(graphics_, &g); }
 
+void EventSystem::AddCanvas(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+
+void EventSystem::RemoveCanvas(Canvas& c) { std::erase(canvases_, &c); }
+
 GameObject* EventSystem::CurrentPointerTarget(int pointerId) const {
     const PointerEventData* d = PointerData(pointerId);
     return d ? d->pointerEnter.Get() : nullptr;
@@ -62,7 +68,10 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
-void EventSystem::CollectInput() { Canvas::RefreshAll(); }
+void EventSystem::CollectInput() {
+    for (Canvas* c : canvases_)
+        if (c->IsAlive() && c->IsActiveAndEnabled()) c->Refresh();
+}
 
 void EventSystem::DispatchUiEvents() {
     const InputSystem* input = InputSystem::CurrentOrNull();

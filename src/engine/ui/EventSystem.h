@@ -27,6 +27,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 class Graphic;
 struct Touch;
@@ -60,6 +61,10 @@ public:
     void AddGraphic(Graphic& g);
     void RemoveGraphic(Graphic& g);
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    // The same for canvases (refitted to the screen at frame step 1).
+    void AddCanvas(Canvas& c);
+    void RemoveCanvas(Canvas& c);
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
 
     void CollectInput() override;
     void DispatchUiEvents() override;
@@ -72,6 +77,7 @@ private:
     void EnterExit(PointerEventData& data, GameObject* target);
 
     std::vector<Graphic*> graphics_;
+    std::vector<Canvas*> canvases_;
     std::map<int, PointerEventData> pointers_;
     std::vector<int> ignored_;  // touches that went down while switched off
     bool enabled_ = true;
