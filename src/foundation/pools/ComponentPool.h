@@ -26,7 +26,7 @@ public:
 
     void Init(CreateFunc create) { creator = std::move(create); }
 
-    T* Get() {
+    T* Get() override {
         T* component = ObjectPool<T>::Get();
         if (component != nullptr) component->gameObject().SetActive(true);
         return component;

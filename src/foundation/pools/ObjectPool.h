@@ -48,7 +48,7 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    T* Get() {
+    virtual T* Get() {
         T* object = PopFree();
         if (object == nullptr) {
             object = Create();

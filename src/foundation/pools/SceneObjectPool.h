@@ -18,7 +18,7 @@ public:
 
     SceneObjectPool() = default;
 
-    engine::GameObject* Get() {
+    engine::GameObject* Get() override {
         engine::GameObject* object = ObjectPool::Get();
         if (object != nullptr) object->SetActive(true);
         return object;
