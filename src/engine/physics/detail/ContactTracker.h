@@ -1,0 +1,95 @@
+#pragma once
+// Private to the physics: which collider pairs touch or overlap, step after step, and the
+// enter/exit callbacks that follow from it.
+//
+// After each step Update() collects the pairs of this step (solid pairs the backend reports
+// touching, trigger pairs found by an overlap test of every trigger against what lies under
+// it) and compares them with the pairs of the step before: new pairs buffer an enter, pairs
+// that are gone (separated, or one side left the world) buffer an exit. Deliver() hands the
+// buffered callbacks to the receivers, both sides of each pair, exits first. Pairs are kept
+// with weak handles only, so a side destroyed meanwhile is simply skipped.
+
+#include <box2d/b2_world.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct ColliderSlot;
+
+class ContactTracker {
+public:
+    void Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders);
+    void Deliver();
+    std::size_t PairCount() const { return pairs_.size(); }
+
+private:
+    struct PairKey {
+        std::uint64_t a = 0;  // lower collider id
+        std::uint64_t b = 0;
+        bool trigger = false;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& k) const noexcept;
+    };
+    // One collider of a pair, as it was when the pair began.
+    struct Side {
+        std::uint64_t id = 0;
+        Ref<Collider2D> collider;
+        Ref<GameObject> object;
+        Ref<GameObject> bodyObject;  // the Rigidbody2D's object (or the collider's own)
+        Ref<Rigidbody2D> rigidbody;
+        std::string tag;
+        std::string name;
+    };
+    struct Pair {
+        Side a;
+        Side b;
+    };
+    struct Event {
+        bool enter = false;
+        bool trigger = false;
+        Side a;
+        Side b;
+    };
+    // (receiver, other, trigger): an enter was delivered, so its exit will be.
+    struct Told {
+        std::uint64_t self = 0;
+        std::uint64_t other = 0;
+        bool trigger = false;
+        bool operator==(const Told&) const = default;
+    };
+    struct ToldHash {
+        std::size_t operator()(const Told& t) const noexcept;
+    };
+
+    void Found(const ColliderSlot& x, const ColliderSlot& y, bool trigger);
+    static Side MakeSide(const ColliderSlot& slot);
+    void DeliverTo(const Event& e, const Side& self, const Side& other);
+
+    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;  // pairs of the last step
+    // scratch of Update: this step's pairs in the order found
+    std::vector<PairKey> found_;
+    std::vector<std::pair<const ColliderSlot*, const ColliderSlot*>> foundSlots_;
+    std::unordered_set<PairKey, PairKeyHash> seen_;
+    std::vector<Event> pending_;
+    std::unordered_set<Told, ToldHash> told_;
+};
+
+}  // namespace engine::detail
