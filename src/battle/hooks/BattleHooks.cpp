@@ -1,0 +1,35 @@
+#include "battle/hooks/BattleHooks.h"
+
+namespace bloomhold {
+
+bool BattleHooks::CheckGuideTrigger(const std::string& name, std::int32_t value) {
+    bool started = false;
+    guideCheckTrigger.Raise(name, value, started);
+    return started;
+}
+
+bool BattleHooks::IsGuiding() {
+    bool guiding = false;
+    guideIsGuiding.Raise(guiding);
+    return guiding;
+}
+
+bool BattleHooks::CanShowRateWindow(std::int32_t position) {
+    bool yes = false;
+    rateCanShow.Raise(position, yes);
+    return yes;
+}
+
+engine::GameObject* BattleHooks::LoadPet(std::int32_t petId) {
+    engine::GameObject* figure = nullptr;
+    loadPet.Raise(petId, figure);
+    return figure;
+}
+
+void BattleHooks::SpawnCoin(engine::Vec3 position, const std::function<void()>& onArrive) {
+    bool taken = false;
+    spawnCoin.Raise(position, onArrive, taken);
+    if (!taken && onArrive) onArrive();
+}
+
+}  // namespace bloomhold
