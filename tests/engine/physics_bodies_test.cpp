@@ -188,6 +188,27 @@ TEST_F(PhysicsBodies, ParentMovedByCodeCarriesItsStaticChildCollider) {
     EXPECT_NEAR(At(ball).y, -1.75f, 0.05f);
 }
 
+TEST_F(PhysicsBodies, RestingBodyFallsWhenTheStaticGroundUnderItIsMovedOrReshaped) {
+    auto& shelf = Object("Shelf");
+    AddBox(shelf, {2, 0.5f});
+    auto& wall = Object("Wall");
+    auto& line = AddEdge(wall, {{-5, -2}, {5, -2}});
+    auto& coin = Place(Object("Coin"), {0, 1});
+    AddBody(coin);
+    AddBox(coin, {0.5f, 0.5f});
+    runner.Step(180);  // lands on the shelf and falls asleep there
+    EXPECT_NEAR(At(coin).y, 0.5f, 0.05f);
+
+    shelf.transform().SetPosition({10, 0, 0});
+    runner.Step(90);
+    EXPECT_NEAR(At(coin).y, -1.75f, 0.05f);  // now on the wall's line
+
+    runner.Step(120);  // asleep again
+    line.SetPoints({{-5, -4}, {5, -4}});
+    runner.Step(90);
+    EXPECT_NEAR(At(coin).y, -3.75f, 0.05f);
+}
+
 TEST_F(PhysicsBodies, ContinuousCollisionStopsAFastBodyAtAThinEdge) {
     auto& ground = Object("Ground");
     AddEdge(ground, {{-5, 0}, {5, 0}});

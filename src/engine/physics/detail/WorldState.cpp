@@ -181,9 +181,28 @@ void WorldState::Attach(ColliderSlot& slot) {
     slot.builtVersion = 0;  // shape it at once
 }
 
+void WorldState::WakeAround(const std::vector<b2Fixture*>& fixtures) {
+    std::vector<b2Fixture*> near;
+    for (b2Fixture* f : fixtures) {
+        near.clear();
+        Gather gather(near);
+        world_.QueryAABB(&gather, f->GetAABB(0));
+        for (b2Fixture* o : near)
+            if (o->GetBody()->GetType() != b2_staticBody && o->GetBody()->IsEnabled()) o->GetBody()->SetAwake(true);
+    }
+}
+
+void WorldState::Touched(BodySlot& body, const std::vector<b2Fixture*>& fixtures) {
+    // Resting bodies sleep and the backend does not wake them for a static change.
+    if (body.body->GetType() == b2_staticBody) WakeAround(fixtures);
+    else if (body.body->IsEnabled()) body.body->SetAwake(true);
+}
+
 void WorldState::DestroyFixtures(ColliderSlot& slot) {
-    if (slot.body != nullptr)
+    if (slot.body != nullptr) {
+        Touched(*slot.body, slot.fixtures);
         for (b2Fixture* f : slot.fixtures) slot.body->body->DestroyFixture(f);
+    }
     slot.fixtures.clear();
 }
 
@@ -268,6 +287,7 @@ void WorldState::Rebuild(ColliderSlot& slot, const Affine2& placed) {
                          " piece(s) too small or not finite, left out",
                      "Physics");
 
+    Touched(*slot.body, slot.fixtures);
     slot.placed = placed;
     slot.builtVersion = c.shapeVersion_;
     if (slot.body->rigidbody != nullptr) ApplyMass(*slot.body->rigidbody);
@@ -341,9 +361,13 @@ void WorldState::Flush() {
             continue;
         }
         b.badPose = false;
+        std::vector<b2Fixture*> fixtures;
+        if (b.body->GetType() == b2_staticBody)
+            for (b2Fixture* f = b.body->GetFixtureList(); f != nullptr; f = f->GetNext()) fixtures.push_back(f);
+        Touched(b, fixtures);  // what rested on it at the old place
         b.body->SetTransform(ToB2(now.position), now.angle);
         b.synced = now;
-        if (b.body->GetType() == b2_dynamicBody && b.body->IsEnabled()) b.body->SetAwake(true);
+        Touched(b, fixtures);  // what it lands on at the new place
     }
 
     // Shapes follow size, offset and trigger changes and the colliders' place on their body.

@@ -98,6 +98,10 @@ private:
     void Detach(ColliderSlot& slot);
     void Rebuild(ColliderSlot& slot, const Affine2& placed);
     void DestroyFixtures(ColliderSlot& slot);
+    // Wakes what a change of these fixtures may concern: the body itself, or for a static
+    // body every body under the fixtures' boxes.
+    void Touched(BodySlot& body, const std::vector<b2Fixture*>& fixtures);
+    void WakeAround(const std::vector<b2Fixture*>& fixtures);
     void DestroyBodySlot(BodySlot& body);
     BodySlot* FindBodyFor(const Collider2D& c) const;
     void WriteBack(BodySlot& slot, b2Vec2 before, float beforeAngle);
