@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/demo/DemoButton.h"
+#include "app/demo/DemoFall.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -122,6 +123,7 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
         hero.AddComponent<DemoHero>(narrator);
 
         AddDemoButton(runner.scene(), [&narrator] { narrator.Say("BtnPlant", "clicked"); });
+        AddDemoFall(runner.scene(), [&narrator](const std::string& what) { narrator.Say("Seed", what); });
 
         runner.RunForGameSeconds(options.gameSeconds / 2);
         narrator.Say("Demo", "a scripted finger taps DemoCanvas/BtnPlant");
