@@ -1,0 +1,49 @@
+#include "screens/scene/UiScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "screens/scene/WindowTemplates.h"
+#include "screens/windows/WindowCatalog.h"
+
+namespace bloomhold {
+
+namespace {
+
+std::string TemplatePath(WindowName id) { return "UI\\" + WindowNameText(id); }
+
+}  // namespace
+
+void RegisterWindowTemplates() {
+    for (const WindowSettings& settings : SceneWindows()) {
+        engine::Templates::Builder builder;
+        switch (settings.id) {
+            case WindowName::FightWindow: builder = [](engine::GameObject& root) { BuildFightWindow(root); }; break;
+            case WindowName::LoadingWindow: builder = BuildLoadingWindow; break;
+            case WindowName::MainWindow: builder = BuildMainWindow; break;
+            default: builder = [settings](engine::GameObject& root) { BuildPlaceholderWindow(root, settings); };
+        }
+        engine::Templates::Register(TemplatePath(settings.id), std::move(builder));
+    }
+}
+
+UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
+    RegisterWindowTemplates();
+    UiScene built;
+    built.ui = BuildUiRoot(scene, options);
+    for (const WindowSettings& settings : SceneWindows()) {
+        engine::GameObject* window = engine::Instantiate(TemplatePath(settings.id), built.ui.windows.Get());
+        if (window == nullptr) continue;  // logged by the template store
+        window->SetActive(false);
+        if (settings.id == WindowName::MainWindow) {
+            built.coinTr = window->Find("TopBar/Coin/Icon");
+            built.diamondTr = window->Find("TopBar/Diamond/Icon");
+        }
+    }
+    ActivateUiRoot(built.ui);
+    return built;
+}
+
+}  // namespace bloomhold
