@@ -9,11 +9,12 @@
 namespace bloomhold {
 namespace {
 
-// Seconds as whole milliseconds, the fraction dropped; nonsense counts as 0.
+// Seconds as whole milliseconds, the fraction dropped; nonsense counts as 0. The product is
+// taken in float, so 0.01 s is 10 ms (in double it would be 9.99999977 and drop to 9).
 std::int64_t Milliseconds(float seconds) {
-    const double ms = static_cast<double>(seconds) * 1000.0;
-    if (!std::isfinite(ms) || ms <= 0.0) return 0;
-    constexpr double kMax = 9.0e15;  // far inside the 64-bit range
+    const float ms = seconds * 1000.0f;
+    if (!std::isfinite(ms) || ms <= 0.0f) return 0;
+    constexpr float kMax = 9.0e15f;  // far inside the 64-bit range
     return static_cast<std::int64_t>(ms < kMax ? ms : kMax);
 }
 
