@@ -1,0 +1,164 @@
+#pragma once
+// A fresh battle for the battle tests: an in-memory preference store, a fake local clock
+// (2026-03-02 10:00:00), the shipped tables as an editable copy, a seeded random source,
+// a headless engine with a tiny window manager (one bare window per id, so tests can ask
+// which windows are open) and, on request, the battle half of the scene.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/window/UIBaseWindow.h"
+#include "battle/controller/GameController.h"
+#include "battle/enemy/Enemy.h"
+#include "battle/enemy/EnemyManager.h"
+#include "battle/hooks/BattleHooks.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
+#include "engine/time/FakeWallClock.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/fight/GameStateStore.h"
+#include "foundation/stores/GuideProgress.h"
+#include "foundation/stores/PlayerProgress.h"
+#include "foundation/tables/ConfigTables.h"
+
+namespace battle_test {
+
+inline engine::DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return *engine::DateTime::FromParts(year, month, day, hour, minute, second);
+}
+
+// A window with nothing inside: opens and closes at once.
+class BareWindow final : public bloomhold::UIBaseWindow {
+public:
+    explicit BareWindow(bloomhold::WindowName name) : name_(name) {}
+    bloomhold::WindowName GetWindowName() const override { return name_; }
+
+private:
+    bloomhold::WindowName name_;
+};
+
+// Counts of what the battle asked of the parts built later (drops, quests, the guide).
+struct HookLog {
+    int beans = 0;  // refused hits
+    std::vector<int> rewardBeans;
+    std::vector<std::string> triggers;  // "name:value"
+    std::vector<std::string> damages;
+    std::vector<bloomhold::RewardData> boxes;
+    std::vector<int> ratePositions;
+    int questPasses = 0;
+    bool guiding = false;
+};
+
+class BattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot_ = engine::TextAssets::Root();
+        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+        tables_ = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Load());
+        previousTables_ = bloomhold::ConfigTables::Install(tables_);
+        engine::Random::Global().Seed(4242);
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+        BuildWindows();
+        WatchHooks();
+    }
+
+    void TearDown() override {
+        runner_.reset();
+        bloomhold::Singletons::ResetAll();
+        bloomhold::ConfigTables::Install(previousTables_);
+        engine::TextAssets::SetRoot(previousRoot_);
+    }
+
+    // The tables every later lookup reads; edit rows before the code under test reads them.
+    bloomhold::ConfigTables& Tables() { return *tables_; }
+
+    engine::HeadlessRunner& Runner() { return *runner_; }
+    engine::Scene& Scene() { return runner_->scene(); }
+
+    // The battle half of the scene (the controller's first frame is the next Step).
+    bloomhold::BattleScene& BuildBattle() {
+        battle_ = bloomhold::BuildBattleScene(Scene());
+        return battle_;
+    }
+    bloomhold::GameController& Controller() { return *battle_.controller; }
+    bloomhold::EnemyManager& Enemies() { return *battle_.enemyManager; }
+
+    bool IsOpen(bloomhold::WindowName name) { return bloomhold::UIManager::Instance()->IsShowWindow(name); }
+
+    static bloomhold::PlayerProgress& Progress() { return bloomhold::PlayerProgress::Instance(); }
+    static bloomhold::GuideProgress& Guides() { return bloomhold::GuideProgress::Instance(); }
+    static bloomhold::GameState State() { return bloomhold::GetGameStateValue(); }
+
+    // The alive zombies, by instance id.
+    std::vector<bloomhold::Enemy*> AliveZombies() {
+        std::vector<bloomhold::Enemy*> out;
+        for (std::int32_t id : Enemies().GetAllEnemyId()) out.push_back(Enemies().GetEnemy(id));
+        return out;
+    }
+
+    // Hits every alive zombie for all its hit points.
+    void KillAll() {
+        for (std::int32_t id : Enemies().GetAllEnemyId())
+            if (bloomhold::Enemy* e = Enemies().GetEnemy(id)) Enemies().Hit(e->Blood(), id, bloomhold::DamageType::Normal);
+    }
+
+    engine::ScopedMemoryPrefs prefs;
+    engine::FakeWallClock clock{At(2026, 3, 2, 10, 0, 0)};
+    engine::ScopedWallClock installedClock{clock};
+    HookLog hooks;
+
+private:
+    void BuildWindows() {
+        engine::GameObject& root = Scene().CreateObject("UIFramework");
+        root.SetActive(false);
+        engine::GameObject& windows = Scene().CreateObject("UINodes", &root);
+        for (int id = 0; id < bloomhold::kWindowNameCount; ++id) {
+            if (id == 18 || id == 31 || id == 35) continue;
+            engine::GameObject& w = Scene().CreateObject("Window" + std::to_string(id), &windows);
+            w.AddRectTransform();
+            w.AddComponent<BareWindow>(static_cast<bloomhold::WindowName>(id));
+        }
+        bloomhold::UIManagerRefs refs;
+        refs.windows = &windows;
+        refs.uiNormalTr = &Scene().CreateObject("UINormal", &root);
+        refs.uiPopupTr = &Scene().CreateObject("UIPopup", &root);
+        refs.uiTopTr = &Scene().CreateObject("UITop", &root);
+        root.AddComponent<bloomhold::UIManager>(refs);
+        root.SetActive(true);
+    }
+
+    void WatchHooks() {
+        bloomhold::BattleHooks& h = bloomhold::BattleHooks::Instance();
+        subs_.emplace_back(h.randomCreateOneBullet.Subscribe([this] { ++hooks.beans; }));
+        subs_.emplace_back(h.createBullets.Subscribe([this](int n) { hooks.rewardBeans.push_back(n); }));
+        subs_.emplace_back(h.guideCheckTrigger.Subscribe([this](const std::string& name, int value, bool&) {
+            hooks.triggers.push_back(name + ":" + std::to_string(value));
+        }));
+        subs_.emplace_back(h.guideIsGuiding.Subscribe([this](bool& guiding) { guiding = guiding || hooks.guiding; }));
+        subs_.emplace_back(h.showDamage.Subscribe(
+            [this](const std::string& amount, engine::Vec3, int, bloomhold::DamageType) { hooks.damages.push_back(amount); }));
+        subs_.emplace_back(
+            h.createBox.Subscribe([this](const bloomhold::RewardData& r, engine::Vec3) { hooks.boxes.push_back(r); }));
+        subs_.emplace_back(h.rateCanShow.Subscribe([](int, bool& yes) { yes = true; }));
+        subs_.emplace_back(h.rateSetPosition.Subscribe([this](int p) { hooks.ratePositions.push_back(p); }));
+        subs_.emplace_back(h.questPassMission.Subscribe([this] { ++hooks.questPasses; }));
+    }
+
+    std::filesystem::path previousRoot_;
+    std::shared_ptr<bloomhold::ConfigTables> tables_;
+    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+    bloomhold::BattleScene battle_;
+    std::vector<engine::ScopedSubscription> subs_;
+};
+
+}  // namespace battle_test
