@@ -98,6 +98,30 @@ protected:
     static bloomhold::GuideProgress& Guides() { return bloomhold::GuideProgress::Instance(); }
     static bloomhold::GameState State() { return bloomhold::GetGameStateValue(); }
 
+    // Every zombie kind already met, so no clear stops at the bestiary's reminder.
+    void UnlockAllZombies() {
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, row] : Tables().enemyInfos) ids.push_back(id);
+        Progress().UnlockEnemyIds.SetValue(ids);
+    }
+
+    // Begins `mission` as the controller does.
+    void BeginMission(std::int32_t mission) {
+        Progress().CurMission.SetValue(mission);
+        Controller().FightBegin();
+    }
+
+    // A new run of the game on the same stored data: a new engine, new singletons, the bare
+    // windows again (build the battle again with BuildBattle).
+    void RestartProcess() {
+        subs_.clear();
+        runner_.reset();
+        bloomhold::Singletons::ResetAll();
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+        BuildWindows();
+        WatchHooks();
+    }
+
     // The alive zombies, by instance id.
     std::vector<bloomhold::Enemy*> AliveZombies() {
         std::vector<bloomhold::Enemy*> out;
