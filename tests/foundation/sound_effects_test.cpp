@@ -201,4 +201,34 @@ TEST_F(SoundEffects, TwoRowsForOneNameStopTheLoadingWithADuplicateKeyError) {
     EXPECT_TRUE(log.Contains("audioClipPaths doesn't contains soundType :Btnpress"));
 }
 
+// The shipped data: every sound but Null has a row, and every row's clip is in the manifest
+// with a plausible length (effects short, the music long enough to loop).
+TEST(ShippedSounds, EverySoundHasARowAndEveryRowAClip) {
+    engine::ScopedMemoryPrefs prefs;
+    engine::HeadlessRunner runner;
+    engine::LogCapture log;
+    const auto previousRoot = engine::TextAssets::Root();
+    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+    bloomhold::ResourceLoader::ClearCache();
+
+    auto& sound = *bloomhold::SoundController::Instance();
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+    for (int i = 1; i < bloomhold::kSoundTypeCount; ++i) {
+        const auto type = static_cast<SoundType>(i);
+        ASSERT_NE(sound.FindSoundInfo(type), nullptr) << SoundTypeText(type);
+        auto clip = sound.GetClip(type);
+        ASSERT_TRUE(clip) << SoundTypeText(type);
+        if (type == SoundType::BGMain) {
+            EXPECT_GE(clip->length, 20.0f);
+        } else {
+            EXPECT_GT(clip->length, 0.1f) << SoundTypeText(type);
+            EXPECT_LE(clip->length, 5.0f) << SoundTypeText(type);
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+
+    bloomhold::ResourceLoader::ClearCache();
+    engine::TextAssets::SetRoot(previousRoot);
+}
+
 }  // namespace
