@@ -5,6 +5,8 @@
 
 #include <box2d/b2_math.h>
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,11 +22,12 @@ inline Vec2 FromB2(b2Vec2 v) { return {v.x / kMetresPerUnit, v.y / kMetresPerUni
 
 bool IsFinite(Vec2 v);
 
-// Where a body stands: world position and the turn (radians, counter-clockwise) of its
-// object's x axis about z.
+// Where a body stands: world position and the unit direction of its object's x axis as drawn
+// (a mirrored object points the other way).
 struct Pose {
     Vec2 position{};
-    float angle = 0.0f;
+    Vec2 direction{1.0f, 0.0f};
+    float Angle() const { return std::atan2(direction.y, direction.x); }  // radians, counter-clockwise
     bool operator==(const Pose&) const = default;
 };
 
@@ -40,11 +43,12 @@ struct Affine2 {
     bool Near(const Affine2& o, float eps = 1e-5f) const;
 };
 
-// The 2D pose of an object's transform.
-Pose ReadPose(const Transform& t);
-// The map from the object's local space to the world plane (z dropped).
+// The map from the object's local space to the world plane (z dropped), read in one walk.
 Affine2 LocalToWorld(const Transform& t);
-// The map from the object's local space into the frame of a body standing at `pose`.
-Affine2 LocalToBody(const Transform& t, const Pose& pose);
+// The pose of an object whose local → world map is `world`.
+Pose PoseOf(const Affine2& world);
+Pose ReadPose(const Transform& t);
+// `world` (local → world) followed by world → the frame of a body standing at `pose`.
+Affine2 ToBody(const Affine2& world, const Pose& pose);
 
 }  // namespace engine::detail

@@ -99,7 +99,7 @@ void WorldState::AddBody(Rigidbody2D& rb) {
     b2BodyDef def;
     def.type = ToB2(rb.type_);
     def.position = Finite(slot.synced.position) ? ToB2(slot.synced.position) : b2Vec2(0.0f, 0.0f);
-    def.angle = std::isfinite(slot.synced.angle) ? slot.synced.angle : 0.0f;
+    def.angle = std::isfinite(slot.synced.Angle()) ? slot.synced.Angle() : 0.0f;
     if (rb.type_ != BodyType::Static) {
         def.linearVelocity = ToB2(rb.velocity_);
         def.angularVelocity = rb.angularVelocity_ * kDegToRad;
@@ -169,7 +169,7 @@ void WorldState::Attach(ColliderSlot& slot) {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = Finite(owned->synced.position) ? ToB2(owned->synced.position) : b2Vec2(0.0f, 0.0f);
-        def.angle = std::isfinite(owned->synced.angle) ? owned->synced.angle : 0.0f;
+        def.angle = std::isfinite(owned->synced.Angle()) ? owned->synced.Angle() : 0.0f;
         owned->body = world_.CreateBody(&def);
         target = owned.get();
         bodies_.push_back(std::move(owned));
@@ -351,9 +351,10 @@ void WorldState::Flush() {
     // Bodies go where code moved their transforms.
     for (auto& owned : bodies_) {
         BodySlot& b = *owned;
-        Pose now = ReadPose(b.object->transform());
+        b.world = LocalToWorld(b.object->transform());
+        Pose now = PoseOf(b.world);
         if (now == b.synced) continue;
-        if (!Finite(now.position) || !std::isfinite(now.angle)) {
+        if (!Finite(now.position) || !Finite(now.direction)) {
             if (!b.badPose)
                 Log::Error("'" + b.object->Name() + "' has a non-finite position or rotation; its body stays where it was",
                            "Physics");
@@ -365,7 +366,7 @@ void WorldState::Flush() {
         if (b.body->GetType() == b2_staticBody)
             for (b2Fixture* f = b.body->GetFixtureList(); f != nullptr; f = f->GetNext()) fixtures.push_back(f);
         Touched(b, fixtures);  // what rested on it at the old place
-        b.body->SetTransform(ToB2(now.position), now.angle);
+        b.body->SetTransform(ToB2(now.position), now.Angle());
         b.synced = now;
         Touched(b, fixtures);  // what it lands on at the new place
     }
@@ -374,7 +375,8 @@ void WorldState::Flush() {
     for (auto& owned : colliders_) {
         ColliderSlot& slot = *owned;
         if (slot.body == nullptr) continue;
-        Affine2 placed = LocalToBody(slot.collider->transform(), slot.body->synced);
+        const bool own = &slot.collider->gameObject() == slot.body->object;
+        const Affine2 placed = ToBody(own ? slot.body->world : LocalToWorld(slot.collider->transform()), slot.body->synced);
         if (slot.builtVersion != slot.collider->shapeVersion_ || !placed.Near(slot.placed)) Rebuild(slot, placed);
     }
 }

@@ -41,6 +41,7 @@ struct BodySlot {
     GameObject* object = nullptr;      // whose transform the body follows
     Pose synced;                       // the transform's pose as last read or written
     bool badPose = false;              // the transform reads non-finite (reported once)
+    Affine2 world;                     // the object's local → world map, as of the last flush
     std::vector<ColliderSlot*> colliders;
 };
 
