@@ -344,3 +344,27 @@ TEST(WindowAnimationTime, AZeroLengthAnimationIsLoggedAndCompletesTheNextFrame) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowBack, ClosesTheLatestBackClosablePopupOnlyWhileTheBackKeyIsEnabled) {
+    UiFixture f;
+    f.Manager().ShowWindow(WindowName::MainWindow);
+    f.Manager().ShowWindow(WindowName::FightFailedWindow);
+    f.Manager().ShowWindow(WindowName::DailyWindow);
+    f.Settle();
+    f.Manager().SetEnableBackKey(false);
+    f.Manager().Back();
+    f.Settle();
+    ExpectSettled(f, {WindowName::MainWindow, WindowName::FightFailedWindow, WindowName::DailyWindow});
+    f.Manager().SetEnableBackKey(true);
+    f.Manager().Back();
+    f.Settle();
+    ExpectSettled(f, {WindowName::MainWindow, WindowName::FightFailedWindow});
+    f.Manager().Back();
+    f.Manager().Back();  // no popup left: the main screen stays
+    f.Settle();
+    ExpectSettled(f, {WindowName::MainWindow});
+}
+
+}  // namespace
