@@ -8,18 +8,15 @@ namespace bloomhold {
 namespace {
 
 constexpr std::array<std::string_view, kWindowNameCount> kNames = {
-    "LoadingWindow",         "StartWindow",          "MainWindow",
-    "FightWindow",           "FightFailedWindow",    "PassWindow",
-    "PlayerWindow",          "PetWindow",            "PetNewWindow",
-    "PetDetailWindow",       "PetDetailEnsureWindow", "QuestWindow",
-    "WheelWindow",           "RewardWindow",         "AutoRefillWindow",
-    "PetOnSaleWindow",       "PetCageOpenWindow",    "EndlessWindow",
-    "ReservedWindow18",      "SettingWindow",        "PlayerInfoWindow",
-    "NewLiveInfoWindow",     "SkillSlotWindow",      "OfflineWindow",
-    "DropBoxWindow",         "DropBoxSpecialWindow", "WatchVideoAddCoinWindow",
-    "WatchVideoRebornWindow", "DailyWindow",         "NewLiveRewardWindow",
-    "ChartsWindow",          "ReservedWindow31",     "LoadingVideoWindow",
-    "SlideToastWindow",      "NewChartWindow",       "ReservedWindow35",
+    "LoadingWindow", "StartWindow", "MainWindow", "FightWindow",
+    "FightFailedWindow", "PassWindow", "PlayerWindow", "PetWindow",
+    "PetNewWindow", "PetDetailWindow", "PetDetailEnsureWindow", "QuestWindow",
+    "WheelWindow", "RewardWindow", "AutoRefillWindow", "PetOnSaleWindow",
+    "PetCageOpenWindow", "EndlessWindow", "ReservedWindow18", "SettingWindow",
+    "PlayerInfoWindow", "NewLiveInfoWindow", "SkillSlotWindow", "OfflineWindow",
+    "DropBoxWindow", "DropBoxSpecialWindow", "WatchVideoAddCoinWindow", "WatchVideoRebornWindow",
+    "DailyWindow", "NewLiveRewardWindow", "ChartsWindow", "ReservedWindow31",
+    "LoadingVideoWindow", "SlideToastWindow", "NewChartWindow", "ReservedWindow35",
     "RateWindow",
 };
 
