@@ -262,6 +262,22 @@ TEST_F(PhysicsContacts, ChildColliderHangsOnItsParentsBodyAndBothObjectsHearIt) 
     EXPECT_NEAR(feet.transform().Position().y - zombie.transform().Position().y, -0.5f, 1e-4f);  // it went down with its body
 }
 
+TEST_F(PhysicsContacts, ColliderPutUnderAnotherBodyGoesWithIt) {
+    auto& shield = Place(Object("Shield"), {0, 0});
+    auto& shape = AddBox(shield, {1, 1});
+    auto& pet = Place(Object("Pet"), {0, 0});
+    auto& rb = AddBody(pet);
+    runner.Step();
+    EXPECT_EQ(shape.AttachedRigidbody(), nullptr);
+
+    shield.SetParent(&pet, engine::Reparent::KeepWorld);  // it stays where it is, on the pet
+    runner.Step(30);
+    EXPECT_EQ(shape.AttachedRigidbody(), &rb);
+    EXPECT_EQ(World().BodyCount(), 1u);  // its own static body is gone
+    EXPECT_EQ(World().OverlapPoint(shield.transform().Position().xy()), &shape);
+    EXPECT_LT(pet.transform().Position().y, -1.0f);  // falling, and the shield with it
+}
+
 TEST_F(PhysicsContacts, ThrowingReceiverIsLoggedAndTheNextStillHears) {
     engine::LogCapture logs;
     auto& zone = Object("Zone");

@@ -176,6 +176,7 @@ void WorldState::Attach(ColliderSlot& slot) {
         slot.ownsBody = true;
     }
     slot.body = target;
+    slot.parentSeen = slot.collider->gameObject().Parent();
     target->colliders.push_back(&slot);
     slot.needsAttach = false;
     slot.builtVersion = 0;  // shape it at once
@@ -324,6 +325,24 @@ void WorldState::ApplyMass(Rigidbody2D& rb) {
 
 // ---------------------------------------------------------------- flush and step
 
+void WorldState::AttachPending() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderSlot& slot = *colliders_[i];
+        // Put under another parent, it may belong to another body now.
+        const bool moved = slot.parentSeen != slot.collider->gameObject().Parent();
+        if (!slot.needsAttach && !attachAll_ && !moved) continue;
+        if (slot.body != nullptr && !slot.needsAttach) {
+            slot.parentSeen = slot.collider->gameObject().Parent();
+            BodySlot* want = FindBodyFor(*slot.collider);
+            if (want == nullptr ? slot.ownsBody : want == slot.body) continue;
+        }
+        Detach(slot);
+        Attach(slot);
+        if (slot.ownsBody) slot.body->world = LocalToWorld(slot.body->object->transform());
+    }
+    attachAll_ = false;
+}
+
 void WorldState::Flush() {
     // Records of components destroyed since the last flush (their OnDisable comes later).
     std::vector<Collider2D*> deadColliders;
@@ -335,18 +354,7 @@ void WorldState::Flush() {
         if (b->rigidbody != nullptr && !b->rigidbody->IsAlive()) deadBodies.push_back(b->rigidbody);
     for (Rigidbody2D* rb : deadBodies) RemoveBody(*rb);
 
-    // Colliders find their body.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderSlot& slot = *colliders_[i];
-        if (!slot.needsAttach && !attachAll_) continue;
-        if (slot.body != nullptr && !slot.needsAttach) {
-            BodySlot* want = FindBodyFor(*slot.collider);
-            if (want == nullptr ? slot.ownsBody : want == slot.body) continue;
-        }
-        Detach(slot);
-        Attach(slot);
-    }
-    attachAll_ = false;
+    AttachPending();
 
     // Bodies go where code moved their transforms.
     for (auto& owned : bodies_) {
@@ -376,7 +384,8 @@ void WorldState::Flush() {
         ColliderSlot& slot = *owned;
         if (slot.body == nullptr) continue;
         const bool own = &slot.collider->gameObject() == slot.body->object;
-        const Affine2 placed = ToBody(own ? slot.body->world : LocalToWorld(slot.collider->transform()), slot.body->synced);
+        const Affine2 world = own ? slot.body->world : LocalToWorld(slot.collider->transform());
+        const Affine2 placed = ToBody(world, slot.body->synced);
         if (slot.builtVersion != slot.collider->shapeVersion_ || !placed.Near(slot.placed)) Rebuild(slot, placed);
     }
 }

@@ -51,6 +51,7 @@ struct ColliderSlot {
     BodySlot* body = nullptr;  // null until attached
     bool ownsBody = false;     // body is this collider's static holder
     bool needsAttach = true;
+    GameObject* parentSeen = nullptr;  // the collider object's parent when last attached
     std::vector<b2Fixture*> fixtures;
     Affine2 placed;                 // collider's local space → body frame, as built
     std::uint64_t builtVersion = 0;  // Collider2D::shapeVersion_ when built (0: never)
@@ -95,6 +96,9 @@ public:
     }
 
 private:
+    // Attaches every collider that waits for a body: new ones, those whose object changed
+    // parent, and all of them after a Rigidbody2D came.
+    void AttachPending();
     void Attach(ColliderSlot& slot);
     void Detach(ColliderSlot& slot);
     void Rebuild(ColliderSlot& slot, const Affine2& placed);
