@@ -209,6 +209,31 @@ TEST_F(PhysicsBodies, RestingBodyFallsWhenTheStaticGroundUnderItIsMovedOrReshape
     EXPECT_NEAR(At(coin).y, -3.75f, 0.05f);
 }
 
+TEST_F(PhysicsBodies, BeansRestingOnABeanThatIsPickedUpFallInItsPlace) {
+    auto& ground = Object("Ground");
+    AddBox(ground, {20, 1});
+    auto stack = [&](const char* name, float x) -> engine::Rigidbody2D& {
+        auto& low = Place(Object(std::string(name) + "Low"), {x, 1});
+        auto& rb = AddBody(low);
+        AddBox(low, {0.5f, 0.5f});
+        auto& high = Place(Object(std::string(name) + "High"), {x, 1.6f});
+        AddBody(high);
+        AddBox(high, {0.5f, 0.5f});
+        return rb;
+    };
+    auto& off = stack("Off", -3);
+    auto& gone = stack("Gone", 3);
+    runner.Step(180);  // the piles settle and fall asleep
+    EXPECT_NEAR(At(*scene().Find("OffHigh")).y, 1.25f, 0.05f);
+
+    off.SetSimulated(false);             // picked up: its physics goes off
+    gone.gameObject().SetActive(false);  // handed back to its pool
+    off.gameObject().transform().SetPosition({-3, 10, 0});
+    runner.Step(60);
+    EXPECT_NEAR(At(*scene().Find("OffHigh")).y, 0.75f, 0.05f);
+    EXPECT_NEAR(At(*scene().Find("GoneHigh")).y, 0.75f, 0.05f);
+}
+
 TEST_F(PhysicsBodies, ContinuousCollisionStopsAFastBodyAtAThinEdge) {
     auto& ground = Object("Ground");
     AddEdge(ground, {{-5, 0}, {5, 0}});

@@ -126,7 +126,7 @@ void WorldState::RemoveBody(Rigidbody2D& rb) {
         c->needsAttach = true;
         c->builtVersion = 0;
     }
-    world_.DestroyBody(slot->body);
+    world_.DestroyBody(slot->body);  // the backend wakes what touched it
     rb.slot_ = nullptr;
     rb.velocity_ = {};
     rb.angularVelocity_ = 0.0f;
@@ -200,10 +200,9 @@ void WorldState::Touched(BodySlot& body, const std::vector<b2Fixture*>& fixtures
 }
 
 void WorldState::DestroyFixtures(ColliderSlot& slot) {
-    if (slot.body != nullptr) {
-        Touched(*slot.body, slot.fixtures);
+    // The backend wakes whatever the fixtures touched.
+    if (slot.body != nullptr)
         for (b2Fixture* f : slot.fixtures) slot.body->body->DestroyFixture(f);
-    }
     slot.fixtures.clear();
 }
 

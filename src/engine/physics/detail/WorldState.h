@@ -103,8 +103,8 @@ private:
     void Detach(ColliderSlot& slot);
     void Rebuild(ColliderSlot& slot, const Affine2& placed);
     void DestroyFixtures(ColliderSlot& slot);
-    // Wakes what a change of these fixtures may concern: the body itself, or for a static
-    // body every body under the fixtures' boxes.
+    // Wakes what new or moved fixtures may concern: the body itself, or for a static body
+    // every body under the fixtures' boxes (the backend wakes nothing for those).
     void Touched(BodySlot& body, const std::vector<b2Fixture*>& fixtures);
     void WakeAround(const std::vector<b2Fixture*>& fixtures);
     void DestroyBodySlot(BodySlot& body);
