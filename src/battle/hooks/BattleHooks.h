@@ -32,6 +32,8 @@ public:
     engine::Event<> guideCheckResume;
     // Set `guiding` while a guide step runs (rises and walks hold then).
     engine::Event<bool&> guideIsGuiding;
+    // GuideManager.OnGuideBegin: a guide step begins (the fight touch lets go of a press).
+    engine::Event<> guideBegin;
 
     // ---- Quests (QuestManager).
     engine::Event<> questPassMission;
@@ -58,6 +60,8 @@ public:
     // ---- Skills, emotions, boosts.
     engine::Event<float> playBossStopAni;  // SkillManager.PlayBossStopAni(seconds)
     engine::Event<> showStrive;            // EmotionManager.ShowStrive
+    engine::Event<> showStrong;            // EmotionManager.ShowStrong (the hero levelled up)
+    engine::Event<> showLike;              // EmotionManager.ShowLike (a box or cage dropped)
     engine::Event<> emotionPassMission;    // EmotionManager.PassMission
     engine::Event<> videoCoinRateReloadMission;  // WatchVideoAddCoinRateManager.ReloadMission
 
