@@ -29,6 +29,7 @@
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
+#include "platform/support/RecordingNativeChannel.h"
 
 namespace battle_test {
 
@@ -67,6 +68,7 @@ protected:
         previousTables_ = bloomhold::ConfigTables::Install(tables_);
         engine::Random::Global().Seed(4242);
         runner_ = std::make_unique<engine::HeadlessRunner>();
+        native_ = &platform_test::RecordingNativeChannel::Install(runner_->engine());
         BuildWindows();
         WatchHooks();
     }
@@ -89,6 +91,7 @@ protected:
         battle_ = bloomhold::BuildBattleScene(Scene());
         return battle_;
     }
+    bloomhold::BattleScene& Battle() { return battle_; }
     bloomhold::GameController& Controller() { return *battle_.controller; }
     bloomhold::EnemyManager& Enemies() { return *battle_.enemyManager; }
 
@@ -118,9 +121,25 @@ protected:
         runner_.reset();
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
+        native_ = &platform_test::RecordingNativeChannel::Install(runner_->engine());
         BuildWindows();
         WatchHooks();
     }
+
+    // What reached the native side: analytics event names and their JSON, interstitials.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const auto& call : native_->calls)
+            if (call.method == "LogEvent") out.push_back(std::get<std::string>(call.args.at(0)));
+        return out;
+    }
+    std::string EventJson(std::string_view name) const {
+        for (auto it = native_->calls.rbegin(); it != native_->calls.rend(); ++it)
+            if (it->method == "LogEvent" && std::get<std::string>(it->args.at(0)) == name)
+                return std::get<std::string>(it->args.at(1));
+        return "<none>";
+    }
+    std::size_t Interstitials() const { return native_->CountOf("showInterstitial"); }
 
     // The alive zombies, by instance id.
     std::vector<bloomhold::Enemy*> AliveZombies() {
@@ -181,6 +200,7 @@ private:
     std::shared_ptr<bloomhold::ConfigTables> tables_;
     std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
+    platform_test::RecordingNativeChannel* native_ = nullptr;
     bloomhold::BattleScene battle_;
     std::vector<engine::ScopedSubscription> subs_;
 };

@@ -205,7 +205,7 @@ void GameController::RebornEnd() {
 void GameController::ReloadMission() {
     const std::int32_t mission = Progress().CurMission.GetValue();
     Progress().RebornCd.SetValue(ConfigTables::Get().missionInfos.At(mission).rebornCd);
-    platform_calls::LogRebirth(mission);
+    platform_calls::LogRebirth();
     SetGameStateValue(GameState::Idle);
     if (mission > 0) Progress().ReloadMissionCount.SetValue(Progress().ReloadMissionCount.GetValue() + 1);
     ResetPlayTime();

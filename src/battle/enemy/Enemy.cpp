@@ -123,6 +123,9 @@ engine::Routine Enemy::SpawnCo() {
     if (isBoss_) EnemyManager::Instance()->IsSpawnEnded = true;
     display.SetLocalPosition({displayStartPos_.x, 0.0f, displayStartPos_.z});
     if (engine::SpriteMask* mask = parts_.mask.Get()) mask->SetEnabled(false);
+    // Killed while rising: it neither shows its bar again nor walks (the walk's desync would
+    // also jump its death animation to the end).
+    if (IsDeath()) co_return;
     SetActive(parts_.bloodCanvas, !GameController::IsBossMission());
     if (engine::SpriteRenderer* shadow = parts_.shadowSprite.Get()) shadow->SetEnabled(true);
     if (engine::Animator* shadowAni = parts_.shadowAni.Get()) shadowAni->SetTrigger("show");

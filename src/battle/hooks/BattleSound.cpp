@@ -1,10 +1,20 @@
 #include "battle/hooks/BattleSound.h"
 
+#include <string>
+
 #include "foundation/log/Dbg.h"
+#include "foundation/sound/SoundController.h"
+#include "foundation/sound/SoundType.h"
 
 namespace bloomhold {
 
-// The sound controller is not in this build yet: the request leaves a debug line.
-void PlayBattleSound(std::string_view soundType) { Dbg::LogFormat("sound: {0}", std::string(soundType)); }
+void PlayBattleSound(std::string_view soundType) {
+    const std::optional<SoundType> type = ParseSoundType(soundType);
+    if (!type) {
+        Dbg::LogErrorFormat("no sound named {0}", std::string(soundType));
+        return;
+    }
+    if (auto sounds = SoundController::Instance()) sounds->PlaySound(*type);
+}
 
 }  // namespace bloomhold
