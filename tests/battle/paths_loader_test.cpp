@@ -99,7 +99,8 @@ TEST(PathFileText, WritesEveryFieldAndReadsBackTheSamePath) {
     path.endpoint = {2.1f, -0.1f, 0};
     path.targetPoint = {2.0f, 0.0f, 0};
     const std::string text = PathInfoToJson(path);
-    EXPECT_NE(text.find("\"progress\": 0.3,"), std::string::npos) << text;  // shortest exact form
+    EXPECT_NE(text.find("\"progress\":0.3,"), std::string::npos) << text;  // shortest exact form
+    EXPECT_NE(text.find("\"x\":2.1,"), std::string::npos) << text;
     EXPECT_LT(text.find("\"name\""), text.find("\"totalDist\""));
     EXPECT_LT(text.find("\"waypoints\""), text.find("\"endpoint\""));
     EXPECT_EQ(PathInfoFromJson(text), path);

@@ -98,7 +98,8 @@ TEST_F(MoverTest, PathMoveScalesAndTurnsThePathOntoTheTarget) {
     } cases[] = {
         {{-28, 3, 0}, {0, 3, 0}, 2.8f, {5.6f, -2.6f, 0}, {-14, 27.2487f, 0}},
         {{0, 0, 0}, {0, 5, 0}, 0.5f, {1, 6, 0}, {-4.3301f, 2.5f, 0}},     // turned a quarter left
-        {{0, 0, 0}, {-20, 0, 0}, 2.0f, {-24, 4, 0}, {-10, -17.3205f, 0}},  // half a turn in the plane
+        {{0, 0, 0}, {-20, 0, 0}, 2.0f, {-24, -4, 0}, {-10, 17.3205f, 0}},  // against it: mirrored, still up
+        {{0, 0, 0}, {-20, -0.1f, 0}, 2.000025f, {-24.02f, 3.88f, 0}, {-9.9134f, -17.3705f, 0}},  // nearly: turned
     };
     for (const auto& c : cases) {
         object_.transform().SetPosition(c.start);

@@ -83,20 +83,22 @@ PathInfo PathInfoFromJson(std::string_view text) {
 }
 
 std::string PathInfoToJson(const PathInfo& path) {
-    OrderedJson root;
-    root["name"] = path.name;
-    root["totalDist"] = Shortest(path.totalDist);
-    OrderedJson points = OrderedJson::array();
-    for (const Waypoint& w : path.waypoints) {
+    // One waypoint a line: the files stay short and read well in a diff.
+    std::string text = "{\n";
+    text += "  \"name\": " + OrderedJson(path.name).dump() + ",\n";
+    text += "  \"totalDist\": " + OrderedJson(Shortest(path.totalDist)).dump() + ",\n";
+    text += "  \"waypoints\": [";
+    for (std::size_t i = 0; i < path.waypoints.size(); ++i) {
         OrderedJson point;
-        point["progress"] = Shortest(w.progress);
-        point["pos"] = VectorJson(w.pos);
-        points.push_back(std::move(point));
+        point["progress"] = Shortest(path.waypoints[i].progress);
+        point["pos"] = VectorJson(path.waypoints[i].pos);
+        text += (i == 0 ? "\n    " : ",\n    ") + point.dump();
     }
-    root["waypoints"] = std::move(points);
-    root["endpoint"] = VectorJson(path.endpoint);
-    root["targetPoint"] = VectorJson(path.targetPoint);
-    return root.dump(2) + "\n";
+    text += "\n  ],\n";
+    text += "  \"endpoint\": " + VectorJson(path.endpoint).dump() + ",\n";
+    text += "  \"targetPoint\": " + VectorJson(path.targetPoint).dump() + "\n";
+    text += "}\n";
+    return text;
 }
 
 }  // namespace bloomhold::PathMaker

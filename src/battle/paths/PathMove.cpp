@@ -7,6 +7,24 @@
 
 namespace bloomhold {
 
+namespace {
+
+// The smallest turn of direction `from` onto `to` (none when either is zero). Exactly opposite
+// directions take the half turn about the path's own upright in the plane, which mirrors the
+// path instead of turning it upside down: an arc thrown to the left still bulges upwards.
+engine::Quat TurnOnto(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 a = from.Normalized();
+    const engine::Vec3 b = to.Normalized();
+    if (a.SqrLength() > 0.0f && b.SqrLength() > 0.0f && engine::Dot(a, b) < -0.999999f) {
+        engine::Vec3 upright{-a.y, a.x, 0.0f};
+        if (upright.SqrLength() < 1e-6f) upright = {0.0f, 1.0f, 0.0f};  // a path straight along z
+        return engine::Quat::AngleAxis(180.0f, upright.Normalized());
+    }
+    return engine::Quat::FromToRotation(from, to);
+}
+
+}  // namespace
+
 void PathMove::Move(Callback onArrive, engine::Vec3 target, std::string_view pathName, float speed, float acceleration,
                     bool autoRotate, bool loop) {
     if (!LoadPath(std::move(onArrive), pathName, speed, acceleration, autoRotate, loop)) return;
@@ -15,7 +33,7 @@ void PathMove::Move(Callback onArrive, engine::Vec3 target, std::string_view pat
     // A path whose target point is its first point cannot be scaled onto anything: run it as drawn.
     const float pLength = p.Length();
     pathScale_ = pLength > 0.0f ? d.Length() / pLength : 1.0f;
-    pathRotation_ = engine::Quat::FromToRotation(p, d);  // identity when either is zero
+    pathRotation_ = TurnOnto(p, d);
     StartRun(speed, acceleration);
 }
 
