@@ -243,7 +243,6 @@ TEST_F(ShippedTables, PathFilesOfThePetsExistOnceThePathsShip) {
     std::set<std::string> names = {"parabola01"};
     for (const auto& [id, pet] : T().petInfos) names.insert(pet.paths.begin(), pet.paths.end());
     const std::filesystem::path dir = std::filesystem::path(BLOOMHOLD_ASSETS_DIR) / "Jsons";
-    if (!std::filesystem::exists(dir / "parabola01.json")) GTEST_SKIP() << "the path files have not shipped yet";
     for (const std::string& name : names) EXPECT_TRUE(std::filesystem::exists(dir / (name + ".json"))) << name;
 }
 
