@@ -1,0 +1,378 @@
+#include "engine/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/FillShape.h"
+#include "engine/sdl/Placeholder.h"
+#include "engine/sdl/ShapeGeometry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+namespace {
+
+// A parallelogram on the output, in SDL's pixels (y down), by its corners.
+struct Quad {
+    SDL_FPoint bl{}, tl{}, tr{}, br{};
+
+    SDL_FPoint Map(Vec2 uv) const {
+        return {bl.x + uv.x * (br.x - bl.x) + uv.y * (tl.x - bl.x), bl.y + uv.x * (br.y - bl.y) + uv.y * (tl.y - bl.y)};
+    }
+    float Width() const { return std::hypot(br.x - bl.x, br.y - bl.y); }
+    float Height() const { return std::hypot(tl.x - bl.x, tl.y - bl.y); }
+    SDL_FRect Box() const {
+        const float x0 = std::min({bl.x, tl.x, tr.x, br.x});
+        const float x1 = std::max({bl.x, tl.x, tr.x, br.x});
+        const float y0 = std::min({bl.y, tl.y, tr.y, br.y});
+        const float y1 = std::max({bl.y, tl.y, tr.y, br.y});
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // The part of the quad that a unit-space rectangle covers.
+    Quad Sub(float u0, float v0, float u1, float v1) const { return {Map({u0, v0}), Map({u0, v1}), Map({u1, v1}), Map({u1, v0})}; }
+};
+
+// Picture coordinates of the unit square: a region of the texture, v counted from its top.
+struct Uv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    SDL_FPoint At(Vec2 unit) const { return {u0 + unit.x * (u1 - u0), v0 + (1.0f - unit.y) * (v1 - v0)}; }
+};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The tint a colour-tint widget shows for its state.
+Color TintFor(SelectionState state) {
+    switch (state) {
+        case SelectionState::Normal: return Color::White();
+        case SelectionState::Highlighted: return {0.96f, 0.96f, 0.96f, 1.0f};
+        case SelectionState::Pressed: return {0.78f, 0.78f, 0.78f, 1.0f};
+        case SelectionState::Disabled: return {0.78f, 0.78f, 0.78f, 0.5f};
+    }
+    return Color::White();
+}
+
+// The tint of the colour-tint widget that shows itself through `g`: one on the same object
+// aiming at it (or at nothing, which means its own graphic), or one on the parent aiming at it.
+Color TintOf(const Graphic& g) {
+    for (const Selectable* s : g.gameObject().GetComponents<Selectable>())
+        if (s->GetTransition() == Transition::ColorTint && (s->TargetGraphic() == nullptr || s->TargetGraphic() == &g))
+            return TintFor(s->CurrentState());
+    if (const GameObject* parent = g.gameObject().Parent())
+        for (const Selectable* s : parent->GetComponents<Selectable>())
+            if (s->GetTransition() == Transition::ColorTint && s->TargetGraphic() == &g) return TintFor(s->CurrentState());
+    return Color::White();
+}
+
+// A sprite's colour with its flash: "_FillPhase" of the way toward "_FillColor".
+Color Flashed(Color base, const MaterialProperties& m) {
+    if (!m.HasFloat("_FillPhase")) return base;
+    const float phase = std::clamp(m.GetFloat("_FillPhase"), 0.0f, 1.0f);
+    const Color target = m.GetColor("_FillColor", Color::White());
+    Color out = Lerp(base, target, phase);
+    out.a = base.a;
+    return out;
+}
+
+class Painter {
+public:
+    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight)
+        : r_(r), text_(text), pictures_(pictures), height_(outputHeight) {}
+
+    SDL_FPoint Out(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
+
+    SDL_Rect OutRect(const PixelRect& px) const {
+        const int x0 = static_cast<int>(std::floor(px.x));
+        const int x1 = static_cast<int>(std::ceil(px.x + px.width));
+        const int top = static_cast<int>(std::floor(static_cast<float>(height_) - (px.y + px.height)));
+        const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - px.y));
+        return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    }
+
+    Quad FromWorld(const Camera* camera, const std::array<Vec3, 4>& corners) const {
+        return {Out(ToScreen(camera, corners[0])), Out(ToScreen(camera, corners[1])), Out(ToScreen(camera, corners[2])),
+                Out(ToScreen(camera, corners[3]))};
+    }
+
+    void Triangles(const Quad& q, const std::vector<Triangle>& tris, Color color, SDL_Texture* texture = nullptr, Uv uv = {}) {
+        if (tris.empty() || color.a <= 0.0f) return;
+        const SDL_Color c = ToSdl(color);
+        verts_.clear();
+        for (const Triangle& t : tris)
+            for (const Vec2& p : t) verts_.push_back({q.Map(p), c, uv.At(p)});
+        SDL_RenderGeometry(r_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    }
+
+    // A line of text centred on `centre` no wider than `maxWidth`, white on a dark edge.
+    void Label(const std::string& name, SDL_FPoint centre, float maxWidth, float maxHeight, float alpha) {
+        const int px = static_cast<int>(std::clamp(maxHeight * 0.3f, 9.0f, 13.0f));
+        const TextImage img = text_.Render(name, px, 0, TextPainter::Align::Center);
+        if (img.texture == nullptr) return;
+        const float scale = std::min(1.0f, (maxWidth - 4.0f) / static_cast<float>(img.width));
+        if (scale <= 0.3f) return;
+        const float w = static_cast<float>(img.width) * scale;
+        const float h = static_cast<float>(img.height) * scale;
+        const SDL_FRect at{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        Blit(img, at, Color(0.05f, 0.05f, 0.05f, 0.85f * alpha), 1.0f);
+        Blit(img, at, Color(1, 1, 1, alpha), 0.0f);
+    }
+
+    // Draws a text texture at `at`, or around it by `edge` pixels (an outline pass).
+    void Blit(const TextImage& img, SDL_FRect at, Color color, float edge) {
+        if (img.texture == nullptr || color.a <= 0.0f) return;
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(img.texture, c.a);
+        if (edge <= 0.0f) {
+            SDL_RenderCopyF(r_, img.texture, nullptr, &at);
+            return;
+        }
+        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+        for (const auto& d : kDirs) {
+            SDL_FRect o{at.x + d[0] * edge, at.y + d[1] * edge, at.w, at.h};
+            SDL_RenderCopyF(r_, img.texture, nullptr, &o);
+        }
+    }
+
+    void Placeholder(const Quad& q, PlaceholderKind kind, Color tint, const std::string& name) {
+        const PlaceholderStyle& style = StyleOf(kind);
+        const float w = q.Width();
+        const float h = q.Height();
+        if (w < 1.0f || h < 1.0f) return;
+        const Color fill = Multiply(style.fill, tint);
+        const Color outline = Multiply(style.outline, tint);
+        const float edge = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+        const std::vector<Vec2> outer = ShapeRim(style.shape, w, h);
+        if (outline.a > 0.0f) {
+            const std::vector<Vec2> inner = ShapeRim(style.shape, w, h, edge);
+            Triangles(q, RingTriangles(outer, inner), outline);
+            Triangles(q, FanTriangles(inner), fill);
+        } else {
+            Triangles(q, FanTriangles(outer), fill);
+        }
+        if (style.shape == PlaceholderShape::CrossedRect) Triangles(q, CrossTriangles(w, h, edge * 1.5f), outline);
+        if (style.label && !name.empty() && w >= 28.0f && h >= 14.0f) Label(name, q.Map({0.5f, 0.5f}), w, h, tint.a);
+    }
+
+    // A sprite as a picture when it has one, else as its kind's placeholder.
+    void Sprite(const Quad& q, const engine::Sprite& sprite, const GameObject& object, Color color,
+                const std::vector<Triangle>& area, bool wholeShape) {
+        const Picture pic = pictures_.Get(sprite.picture);
+        if (pic.texture != nullptr) {
+            Uv uv;
+            const Rect& r = sprite.pictureRect;
+            if (r.width > 0.0f && r.height > 0.0f && pic.width > 0 && pic.height > 0) {
+                uv = {r.x / static_cast<float>(pic.width), r.y / static_cast<float>(pic.height),
+                      (r.x + r.width) / static_cast<float>(pic.width), (r.y + r.height) / static_cast<float>(pic.height)};
+            }
+            Triangles(q, area, color, pic.texture, uv);
+            return;
+        }
+        const PlaceholderKind kind = KindOf(object, sprite.name);
+        if (wholeShape) {
+            Placeholder(q, kind, color, sprite.name);
+        } else {
+            Triangles(q, area, Multiply(StyleOf(kind).fill, color));
+        }
+    }
+
+    void Text(const Quad& q, const engine::Text& text, Color color, float unitsHigh) {
+        const std::string plain = text.PlainText();
+        if (plain.find_first_not_of(" \t\r\n") == std::string::npos || color.a <= 0.0f) return;
+        const SDL_FRect box = q.Box();
+        if (box.w < 1.0f || box.h < 1.0f) return;
+        const float pixelsPerUnit = unitsHigh > 1e-6f ? q.Height() / unitsHigh : 1.0f;
+        int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * pixelsPerUnit));
+        px = std::clamp(px, 6, 300);
+        const TextAnchor a = text.Alignment();
+        const int column = static_cast<int>(a) % 3;
+        const int row = static_cast<int>(a) / 3;
+        const auto align = column == 0 ? TextPainter::Align::Left : column == 1 ? TextPainter::Align::Center : TextPainter::Align::Right;
+        const int wrap = std::max(1, static_cast<int>(box.w));
+        TextImage img = text_.Render(plain, px, wrap, align);
+        // Too tall for its rectangle: smaller until it fits (a label never spills far).
+        for (int tries = 0; tries < 6 && img.texture != nullptr && static_cast<float>(img.height) > box.h * 1.15f + 1.0f && px > 6;
+             ++tries) {
+            px = std::max(6, static_cast<int>(static_cast<float>(px) * std::max(0.5f, box.h / static_cast<float>(img.height))));
+            img = text_.Render(plain, px, wrap, align);
+        }
+        if (img.texture == nullptr) return;
+        const float scale = std::min(1.0f, box.w / static_cast<float>(img.width));
+        const float w = static_cast<float>(img.width) * scale;
+        const float h = static_cast<float>(img.height) * scale;
+        const float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) * 0.5f : box.x + box.w - w;
+        const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) * 0.5f : box.y + box.h - h;
+        const SDL_FRect at{x, y, w, h};
+        if (text.OutlineWidth() > 0.0f) {
+            const float edge = std::clamp(text.OutlineWidth() * pixelsPerUnit, 1.0f, 4.0f);
+            Color outline = text.OutlineColor();
+            outline.a *= color.a;
+            Blit(img, at, outline, edge);
+        }
+        Blit(img, at, color, 0.0f);
+    }
+
+    void Bar(const Quad& q, float fraction, SliderDirection direction, float alpha) {
+        const std::vector<Triangle> whole = FillTriangles({});
+        Triangles(q, whole, Color(0.08f, 0.08f, 0.08f, 0.75f * alpha));
+        const float f = std::clamp(fraction, 0.0f, 1.0f);
+        if (f <= 0.0f) return;
+        Quad fill = q;
+        switch (direction) {
+            case SliderDirection::LeftToRight: fill = q.Sub(0, 0, f, 1); break;
+            case SliderDirection::RightToLeft: fill = q.Sub(1.0f - f, 0, 1, 1); break;
+            case SliderDirection::BottomToTop: fill = q.Sub(0, 0, 1, f); break;
+            case SliderDirection::TopToBottom: fill = q.Sub(0, 1.0f - f, 1, 1); break;
+        }
+        Triangles(fill, whole, Color(0.86f, 0.18f, 0.16f, alpha));
+    }
+
+private:
+    SDL_Renderer* r_;
+    TextPainter& text_;
+    PictureBook& pictures_;
+    int height_;
+    std::vector<SDL_Vertex> verts_;
+};
+
+// The unit-space part of a rectangle a picture keeps when its aspect is preserved.
+Quad PreservedAspect(const Quad& q, Vec2 spriteSize) {
+    const float w = q.Width();
+    const float h = q.Height();
+    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || w <= 0.0f || h <= 0.0f) return q;
+    const float want = spriteSize.x / spriteSize.y;
+    const float have = w / h;
+    if (have > want) {
+        const float k = want / have;
+        return q.Sub(0.5f - k * 0.5f, 0, 0.5f + k * 0.5f, 1);
+    }
+    const float k = have / want;
+    return q.Sub(0, 0.5f - k * 0.5f, 1, 0.5f + k * 0.5f);
+}
+
+void DrawSpriteRenderer(Painter& p, const Camera* camera, const SpriteRenderer& sr) {
+    const SpritePtr& sprite = sr.GetSprite();
+    if (!sprite) return;
+    const Rect r = sprite->LocalRect();
+    const float fx = sr.FlipX() ? -1.0f : 1.0f;
+    const float fy = sr.FlipY() ? -1.0f : 1.0f;
+    const Transform& t = sr.transform();
+    auto at = [&](float x, float y) { return t.TransformPoint({x * fx, y * fy, 0}); };
+    const Quad q = p.FromWorld(camera, {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)});
+    const Color color = Flashed(sr.GetColor(), sr.Properties());
+    p.Sprite(q, *sprite, sr.gameObject(), color, FillTriangles({}), true);
+}
+
+void DrawTrail(Painter& p, const Camera* camera, const TrailRenderer& trail) {
+    const std::vector<Vec3> points = trail.Points();
+    if (points.size() < 2) return;
+    const Vec2 origin = ToScreen(camera, points.back());
+    const float pixelsPerUnit = std::max(0.5f, Distance(ToScreen(camera, points.back() + Vec3{1, 0, 0}), origin));
+    const float half = std::max(0.5f, trail.Width() * pixelsPerUnit * 0.5f);
+    const Color color = trail.GetColor();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const SDL_FPoint a = p.Out(ToScreen(camera, points[i]));
+        const SDL_FPoint b = p.Out(ToScreen(camera, points[i + 1]));
+        const Vec2 n = Vec2{-(b.y - a.y), b.x - a.x}.Normalized() * half;
+        if (n.SqrLength() <= 0.0f) continue;
+        // Older points fade out: the oldest is clear, the newest has the trail's own alpha.
+        const float fade = static_cast<float>(i + 1) / static_cast<float>(points.size());
+        const Quad q{{a.x - n.x, a.y - n.y}, {a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}};
+        p.Triangles(q, FillTriangles({}), color.WithAlpha(color.a * fade));
+    }
+}
+
+void DrawImage(Painter& p, const Quad& rectQuad, const Image& image, Color color) {
+    const std::vector<Triangle> area = FillTriangles(FillSpec::Of(image));
+    const SpritePtr& sprite = image.GetSprite();
+    if (!sprite) {
+        p.Triangles(rectQuad, area, color);
+        return;
+    }
+    const Quad q = image.PreserveAspect() ? PreservedAspect(rectQuad, sprite->size) : rectQuad;
+    const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+    p.Sprite(q, *sprite, image.gameObject(), color, area, whole);
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : renderer_(renderer), text_(renderer, std::move(fontFile)), pictures_(renderer) {}
+
+void SceneDrawer::Draw(const Scene& scene) {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &outputHeight_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawPass& pass : BuildDrawPasses(scene, w, outputHeight_)) DrawPassItems(pass);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+void SceneDrawer::DrawPassItems(const DrawPass& pass) {
+    Painter p(renderer_, text_, pictures_, outputHeight_);
+    const SDL_Rect area = p.OutRect(pass.pixelRect);
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (pass.clear) {
+        const SDL_Color c = ToSdl(*pass.clear);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    for (const DrawItem& item : pass.items) DrawItemOf(pass, item);
+}
+
+void SceneDrawer::DrawItemOf(const DrawPass& pass, const DrawItem& item) {
+    Painter p(renderer_, text_, pictures_, outputHeight_);
+    SDL_Rect area = p.OutRect(pass.pixelRect);
+    if (item.clip) {
+        const SDL_Rect clip = p.OutRect(*item.clip);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&area, &clip, &both)) return;
+        area = both;
+    }
+    SDL_RenderSetClipRect(renderer_, &area);
+    const Camera* camera = pass.camera;
+
+    if (item.kind == DrawItem::Kind::Renderer) {
+        if (const auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer)) DrawSpriteRenderer(p, camera, *sr);
+        else if (const auto* trail = dynamic_cast<const TrailRenderer*>(item.renderer)) DrawTrail(p, camera, *trail);
+        return;
+    }
+    if (item.kind == DrawItem::Kind::Slider) {
+        const Slider& s = *item.slider;
+        const RectTransform* rect = s.gameObject().rectTransform();
+        if (rect == nullptr) return;
+        p.Bar(p.FromWorld(camera, rect->WorldCorners()), s.NormalizedValue(), s.Direction(),
+              CanvasGroup::EffectiveAlpha(s.gameObject()));
+        return;
+    }
+    const Graphic& g = *item.graphic;
+    const RectTransform& rect = g.Rect();
+    const Quad q = p.FromWorld(camera, rect.WorldCorners());
+    Color color = g.GetColor();
+    color.a = g.EffectiveAlpha();
+    color = Multiply(color, TintOf(g));
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        DrawImage(p, q, *image, color);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(&g)) {
+        p.Text(q, *text, color, rect.LocalRect().height);
+    }
+}
+
+}  // namespace engine::sdl

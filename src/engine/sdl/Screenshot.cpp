@@ -1,0 +1,55 @@
+#include "engine/sdl/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlLibraries.h"
+
+namespace engine::sdl {
+
+std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        width = Screen::Width();
+        height = Screen::Height();
+    }
+    std::string error;
+    const auto libraries = SdlLibraries::Acquire(&error);
+    if (!libraries) return error;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) + " picture: " + SDL_GetError();
+    {
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) return std::string("SDL's software renderer does not start: ") + SDL_GetError();
+        SceneDrawer drawer(renderer.get());
+        drawer.Draw(scene);
+        SDL_RenderPresent(renderer.get());
+    }
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0)
+        return "cannot write the screenshot " + file.string() + ": " + IMG_GetError();
+    return {};
+}
+
+ScreenshotAt::ScreenshotAt(std::filesystem::path file, double gameSeconds) : file_(std::move(file)), at_(gameSeconds) {}
+
+void ScreenshotAt::Render() {
+    if (taken_) return;
+    Engine& engine = Engine::Current();
+    if (engine.clock().GameTime() + 1e-9 < at_) return;
+    taken_ = true;
+    error_ = SaveScreenshot(engine.scene(), file_);
+    if (error_.empty())
+        Log::Info("screenshot written to " + file_.string(), "sdl");
+    else
+        Log::Error("screenshot failed: " + error_, "sdl");
+}
+
+}  // namespace engine::sdl
