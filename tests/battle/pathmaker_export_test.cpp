@@ -8,6 +8,7 @@
 
 #include "battle/PathMaker/AuthoredPath.h"
 #include "battle/PathMaker/PathGroup.h"
+#include "battle/PathMaker/PathTest.h"
 #include "battle/PathMaker/WaypointRegistry.h"
 #include "battle/paths/PathFile.h"
 #include "battle/paths/PathInfoLoader.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/TextAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -149,6 +151,34 @@ TEST_F(PathExport, AuthoringFilesNameWhatIsWrong) {
     runner_.Step();
     EXPECT_TRUE(WaypointRegistry::GroupNames().empty());  // nothing half-built stays
     EXPECT_TRUE(runner_.scene().Find("a") == nullptr);
+}
+
+// The checking component runs a path once each time it is asked to.
+TEST_F(PathExport, TheTestComponentRunsItsPathTowardsItsTargetWhenAsked) {
+    engine::TextAssets::SetRoot(fs::path(BLOOMHOLD_TEST_FIXTURES) / "paths");
+    bloomhold::PathInfoLoader::ClearCache();
+    engine::GameObject& runnerObject = runner_.scene().CreateObject("tester");
+    engine::GameObject& target = runner_.scene().CreateObject("goal");
+    target.transform().SetPosition({0, 20, 0});
+    auto& test = runnerObject.AddComponent<bloomhold::PathMaker::Test>();
+    test.pathName = "line10";
+    test.speed = 640.0f;
+    test.targetPoint = &target;
+    runner_.Step();
+    ASSERT_NE(test.pathMove(), nullptr);
+    runner_.Step(5);
+    EXPECT_EQ(runnerObject.transform().Position(), (Vec3{0, 0, 0}));  // not asked yet
+
+    test.startMove = true;
+    runner_.Step(3);
+    EXPECT_FALSE(test.startMove);
+    EXPECT_TRUE(engine::Near(runnerObject.transform().Position(), {0, 20, 0}, 1e-3f));  // turned up, scaled 2
+
+    engine::LogCapture log;
+    test.targetPoint = nullptr;
+    test.startMove = true;
+    runner_.Step();
+    EXPECT_TRUE(log.Contains("no target point"));
 }
 
 }  // namespace
