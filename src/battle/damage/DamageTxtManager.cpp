@@ -14,7 +14,7 @@ namespace bloomhold {
 void DamageTxtManager::Init() {
     SingletonComponent<DamageTxtManager>::Init();
     if (Instance().Get() != this) return;  // a second manager stays idle
-    clip = DamageTextClip();
+    if (clip.name.empty()) clip = DamageTextClip();  // a scene may set its own
     textPool.creator = [] {
         if (!engine::Templates::Has(kDamageTextTemplate)) RegisterDamageTextTemplate();
         return ResourceLoader::Spawn<DamageText>(kDamageTextTemplate, true, nullptr);

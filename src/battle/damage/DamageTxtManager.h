@@ -21,7 +21,7 @@ namespace bloomhold {
 class DamageTxtManager : public SingletonComponent<DamageTxtManager> {
 public:
     ComponentPool<DamageText> textPool;
-    engine::AnimationClip clip;  // its length is how long a number stays
+    engine::AnimationClip clip;  // its length is how long a number stays (the template's clip unless set)
 
     // `amount` is a big number as decimal text; the number shows "-" and its unit text.
     void ShowDamage(std::string_view amount, engine::Vec3 position, int sortingOrder, DamageType damageType);
