@@ -1,53 +1,36 @@
-// The bloomhold program. For now it runs the headless engine demo.
-//   bloomhold [--prefs <file>] [--seconds <game seconds>]
+// The bloomhold program: the game, headless for now, optionally played by the automatic
+// player. See `bloomhold --help`.
 
-#include <cstdlib>
+#include <atomic>
+#include <csignal>
 #include <exception>
-#include <filesystem>
 #include <iostream>
-#include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/demo/DemoScene.h"
-#include "engine/log/Log.h"
+#include "app/program/GameProgram.h"
 
 namespace {
 
-std::filesystem::path DefaultPrefsFile() {
-    if (const char* dir = std::getenv("BLOOMHOLD_DATA_DIR"); dir != nullptr && *dir != '\0')
-        return std::filesystem::path(dir) / "prefs.db";
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-        return std::filesystem::path(xdg) / "bloomhold" / "prefs.db";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".local" / "share" / "bloomhold" / "prefs.db";
-    return std::filesystem::path("bloomhold-prefs.db");
-}
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+// Ctrl-C or a polite kill ends the run like quitting the app: the next frame does not start,
+// the quit is delivered and the game is saved.
+extern "C" void RequestStop(int) { stopRequested.store(true); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bloomhold::DemoOptions options;
-    options.prefsFile = DefaultPrefsFile();
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--prefs" && i + 1 < argc) {
-            options.prefsFile = argv[++i];
-        } else if (arg == "--seconds" && i + 1 < argc) {
-            try {
-                options.gameSeconds = std::stod(argv[++i]);
-            } catch (const std::exception&) {
-                std::cerr << "bloomhold: --seconds needs a number, got '" << argv[i] << "'\n";
-                return 2;
-            }
-        } else {
-            std::cerr << "usage: bloomhold [--prefs <file>] [--seconds <game seconds>]\n";
-            return 2;
-        }
-    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    bloomhold::ProgramEnvironment environment;
+    environment.stopRequested = &stopRequested;
     try {
-        return bloomhold::RunDemo(options, std::cout);
+        return bloomhold::RunProgram(args, std::cout, std::cerr, environment);
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("demo failed: ") + e.what(), "main");
+        std::cerr << "bloomhold: " << e.what() << '\n';
         return 1;
     }
 }

@@ -1,1 +1,0 @@
-// Scene building for the game program lives here.

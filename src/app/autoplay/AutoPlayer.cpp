@@ -1,0 +1,143 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "app/autoplay/FieldArea.h"
+#include "battle/controller/GameController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDriver.h"
+#include "foundation/fight/FightStateHub.h"
+
+namespace bloomhold {
+
+namespace {
+
+constexpr int kFinger = 0;
+
+// Buttons the player goes on with, by name (lower case, without a leading "btn"), most wanted
+// first: taking what a popup gives, closing it, then the ways on from a lost boss fight and
+// through a rebirth. "restart" and "reloadmission" are ranked by the caller.
+constexpr std::array<std::string_view, 12> kGoOn = {
+    "claim", "collect", "get", "ok", "confirm", "continue", "close",
+    "restart", "reloadmission", "reborn", "rebirth", "start",
+};
+constexpr int kRestartRank = 7;
+constexpr int kReloadRank = 8;
+
+std::string NormalName(std::string_view name) {
+    std::string out;
+    for (char c : name) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (out.starts_with("btn")) out.erase(0, 3);
+    if (!out.empty() && (out.front() == '_' || out.front() == ' ')) out.erase(0, 1);
+    return out;
+}
+
+bool IsBelow(const engine::GameObject* object, const engine::GameObject& ancestor) {
+    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings)
+    : engine_(&engine), field_(engine), settings_(settings), random_(settings.seed) {}
+
+void AutoPlayer::Attach(GameController& controller) {
+    if (attached_) return;
+    attached_ = true;
+    FightStateHub::Instance().AddListener(*this);
+    reload_ = controller.OnReloadMission.Subscribe([this] { failuresInRow_ = 0; });
+}
+
+void AutoPlayer::BeforeFrame() {
+    engine::InputFeed& feed = engine::InputSystem::Of(*engine_).Feed();
+    if (fingerDown_) {  // every tap lifts the finger on the next frame
+        feed.PointerUp(kFinger, fingerAt_);
+        fingerDown_ = false;
+        return;
+    }
+    const double now = engine_->clock().RealtimeSinceStartup();
+    if (now + 1e-9 < nextActionAt_) return;
+    if (TryButton(now)) return;
+    if (auto target = FieldTarget()) {
+        Press(target->screen);
+        ++stats_.fieldTaps;
+        if (target->isDrop) ++stats_.dropTaps;
+        nextActionAt_ = now + settings_.tapInterval;
+    }
+}
+
+bool AutoPlayer::TryButton(double now) {
+    engine::GameObject* best = nullptr;
+    int bestRank = 0;
+    for (engine::Button* button : engine_->scene().FindComponents<engine::Button>()) {
+        engine::GameObject& object = button->gameObject();
+        if (!object.ActiveInHierarchy() || !button->IsInteractable()) continue;
+        const auto rank = GoOnRank(object.Name());
+        if (!rank || (best != nullptr && *rank >= bestRank)) continue;
+        if (!ButtonWouldTake(object, engine::UiDriver::ScreenPointOf(object))) continue;
+        best = &object;
+        bestRank = *rank;
+    }
+    if (best == nullptr) {
+        seenButton_ = {};
+        return false;
+    }
+    // Look at a new button for a moment first: its window may still be opening.
+    if (seenButton_.Get() != best) {
+        seenButton_ = *best;
+        seenSince_ = now;
+        return true;
+    }
+    if (now + 1e-9 < seenSince_ + settings_.buttonLookTime) return true;
+    Press(engine::UiDriver::ScreenPointOf(*best));
+    ++stats_.buttonTaps;
+    seenButton_ = {};
+    nextActionAt_ = now + settings_.buttonLookTime;
+    return true;
+}
+
+std::optional<int> AutoPlayer::GoOnRank(const std::string& name) const {
+    const std::string normal = NormalName(name);
+    for (std::size_t i = 0; i < kGoOn.size(); ++i) {
+        if (normal != kGoOn[i]) continue;
+        const int rank = static_cast<int>(i);
+        // After a few lost tries of the same boss, the rebirth goes before the restart.
+        if (failuresInRow_ > settings_.restartsBeforeRebirth && rank == kReloadRank) return kRestartRank;
+        if (failuresInRow_ > settings_.restartsBeforeRebirth && rank == kRestartRank) return kReloadRank;
+        return rank;
+    }
+    return std::nullopt;
+}
+
+bool AutoPlayer::ButtonWouldTake(const engine::GameObject& button, engine::Vec2 screen) const {
+    const auto hits = engine::EventSystem::Of(*engine_).RaycastAll(screen);
+    return !hits.empty() && IsBelow(hits.front().gameObject.Get(), button);
+}
+
+std::optional<AutoPlayer::Target> AutoPlayer::FieldTarget() {
+    if (auto drop = field_.DropToTap(); drop && field_.TapLandsOnField(*drop)) return Target{*drop, true};
+    // A few tries at a random point that is free of buttons.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const engine::Vec3 world{random_.Range(field_area::kTapMinX, field_area::kTapMaxX),
+                                 random_.Range(field_area::kTapMinY, field_area::kTapMaxY), 0.0f};
+        const engine::Vec2 point = field_.ScreenPoint(world);
+        if (field_.TapLandsOnField(point)) return Target{point, false};
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::Press(engine::Vec2 screen) {
+    engine::InputSystem::Of(*engine_).Feed().PointerDown(kFinger, screen);
+    fingerDown_ = true;
+    fingerAt_ = screen;
+}
+
+}  // namespace bloomhold

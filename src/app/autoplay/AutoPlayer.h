@@ -1,0 +1,102 @@
+#pragma once
+// The automatic player: plays the running game through its real input, as a person would.
+// Before every frame it looks at the scene as the last frame left it and reports at most one
+// finger action to the engine's input feed:
+//   - a button it knows how to go on with (close or claim a popup, restart a lost boss fight,
+//     take the rebirth the failed screen offers after a few lost tries, confirm the rebirth)
+//     is tapped at its screen point once it has stood still on the screen for a moment, and
+//     only when a tap there would really land on it;
+//   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
+//     random point of the field (every tap on the field drops a new bean there);
+// a tap is a press in one frame and a release in the next. It never presses a button it does
+// not know (videos, purchases, screens of its own choosing), never taps a point where a button
+// would take the tap, and never calls into the game: it only reads the scene and the fight
+// states it observes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/autoplay/FieldView.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/random/Random.h"
+#include "foundation/fight/IFightStateListener.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace bloomhold {
+
+class GameController;
+
+struct AutoPlayerSettings {
+    double tapInterval = 0.15;      // real seconds from one tap to the next
+    double buttonLookTime = 0.6;    // real seconds a button stands on the screen before the tap
+    int restartsBeforeRebirth = 2;  // lost tries of one boss before a rebirth is taken
+    std::uint64_t seed = 1;         // of the player's own choices (random field points)
+};
+
+// What the player did so far.
+struct AutoPlayerStats {
+    std::int64_t fieldTaps = 0;
+    std::int64_t dropTaps = 0;  // field taps aimed at a bean or a coin
+    std::int64_t buttonTaps = 0;
+};
+
+class AutoPlayer final : public IFightStateListener {
+public:
+    explicit AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings = {});
+    ~AutoPlayer() override = default;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Starts observing the fight states (lost tries are counted from them).
+    void Attach(GameController& controller);
+
+    // Reports this frame's finger action, if any. Call once before each frame.
+    void BeforeFrame();
+
+    const AutoPlayerStats& Stats() const { return stats_; }
+    // Boss fights lost in a row since the last clear or rebirth.
+    int FailuresInRow() const { return failuresInRow_; }
+
+    void Idle() override {}
+    void FightBegin() override {}
+    void FightSucceed() override {}
+    void FightFailed() override { ++failuresInRow_; }
+    void FightAgain() override {}
+    void Clear() override { failuresInRow_ = 0; }
+
+private:
+    struct Target {
+        engine::Vec2 screen;
+        bool isDrop = false;
+    };
+
+    bool TryButton(double now);
+    std::optional<Target> FieldTarget();
+    bool ButtonWouldTake(const engine::GameObject& button, engine::Vec2 screen) const;
+    // The rank of a button name among those the player goes on with; nothing for the others.
+    std::optional<int> GoOnRank(const std::string& name) const;
+    void Press(engine::Vec2 screen);
+
+    engine::Engine* engine_;
+    FieldView field_;
+    AutoPlayerSettings settings_;
+    engine::Random random_;
+    engine::ScopedSubscription reload_;
+    bool attached_ = false;
+    bool fingerDown_ = false;
+    engine::Vec2 fingerAt_{};
+    double nextActionAt_ = 0.0;
+    engine::Ref<engine::GameObject> seenButton_;  // the button being looked at
+    double seenSince_ = 0.0;
+    int failuresInRow_ = 0;
+    AutoPlayerStats stats_;
+};
+
+}  // namespace bloomhold

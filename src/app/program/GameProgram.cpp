@@ -1,0 +1,221 @@
+#include "app/program/GameProgram.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <system_error>
+#include <thread>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "app/program/LogFile.h"
+#include "app/program/MissionReport.h"
+#include "app/program/RunClock.h"
+#include "app/scene/GameScene.h"
+#include "battle/controller/GameController.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/time/WallClock.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/tables/ConfigTables.h"
+#include "foundation/tables/TableError.h"
+#include "platform/desktop/DesktopNativeSide.h"
+#include "platform/native/CrossAndroid.h"
+
+namespace bloomhold {
+
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+// A run whose game time stands still (a popup nobody closes holds it at scale 0) still ends:
+// after this much real time per game second asked for, plus a minute.
+constexpr double kRealSecondsPerGameSecond = 10.0;
+constexpr double kRealSecondsSlack = 60.0;
+
+// The player's own choices draw from a generator of their own, so they never shift the
+// game's random sequence.
+constexpr std::uint64_t kPlayerSeedMix = 0x9E3779B97F4A7C15ull;
+
+// Installs the game's store for the lifetime of the run, then puts the previous one back.
+class InstalledStore {
+public:
+    explicit InstalledStore(const fs::path& file) {
+        auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
+        store_ = store.get();
+        previous_ = engine::Prefs::Install(std::move(store));
+    }
+    ~InstalledStore() { engine::Prefs::Install(std::move(previous_)); }
+    InstalledStore(const InstalledStore&) = delete;
+    InstalledStore& operator=(const InstalledStore&) = delete;
+
+    const engine::SqlitePreferenceStore& Store() const { return *store_; }
+
+private:
+    engine::SqlitePreferenceStore* store_ = nullptr;
+    std::unique_ptr<engine::PreferenceStore> previous_;
+};
+
+// The assets root for the run; restored afterwards so a test's root survives.
+class InstalledAssetsRoot {
+public:
+    explicit InstalledAssetsRoot(const fs::path& root) : previous_(engine::TextAssets::Root()) {
+        engine::TextAssets::SetRoot(root);
+    }
+    ~InstalledAssetsRoot() { engine::TextAssets::SetRoot(previous_); }
+    InstalledAssetsRoot(const InstalledAssetsRoot&) = delete;
+    InstalledAssetsRoot& operator=(const InstalledAssetsRoot&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+bool DisplayPresent(const EnvLookup& env) { return env("DISPLAY").has_value() || env("WAYLAND_DISPLAY").has_value(); }
+
+std::optional<fs::path> PrepareDataDir(const ProgramOptions& options, const EnvLookup& env, std::ostream& err) {
+    std::optional<fs::path> dir = options.dataDir.empty() ? DefaultDataDir(env) : std::optional(options.dataDir);
+    if (!dir) {
+        err << "bloomhold: no data directory: neither XDG_DATA_HOME nor HOME names an absolute folder; "
+               "pass --data-dir DIR\n";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::create_directories(*dir, ec);
+    if (ec || !fs::is_directory(*dir)) {
+        err << "bloomhold: cannot use the data directory " << dir->string() << ": "
+            << (ec ? ec.message() : std::string("not a directory")) << '\n';
+        return std::nullopt;
+    }
+    return dir;
+}
+
+double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err, const ProgramEnvironment& environment) {
+    const auto wallStart = SteadyClock::now();
+    const EnvLookup& env = environment.env;
+
+    const std::optional<fs::path> dataDir = PrepareDataDir(options, env, err);
+    if (!dataDir) return 1;
+    const DataFiles files = DataFiles::In(*dataDir);
+    const fs::path assets = AssetsRoot(env);
+    if (!fs::is_directory(assets)) {
+        err << "bloomhold: the assets folder " << assets.string() << " is missing; set BLOOMHOLD_ASSETS\n";
+        return 1;
+    }
+
+    if (!options.headless && DisplayPresent(env))
+        err << "bloomhold: this build has no desktop window; running headless\n";
+
+    LogFile log(files.log);
+    InstalledAssetsRoot assetsRoot(assets);
+    InstalledStore store(files.prefs);
+    if (const auto& moved = store.Store().MovedAsideTo())
+        err << "bloomhold: the saved game " << files.prefs.string() << " was damaged; it was moved to "
+            << moved->string() << " and a new game begins\n";
+    if (!store.Store().IsPersistent())
+        err << "bloomhold: the saved game " << files.prefs.string() << " cannot be written; this run is not saved\n";
+
+    if (options.seed) engine::Random::Global().Seed(*options.seed);
+    const std::uint64_t seed = engine::Random::Global().SeedValue();
+    // A repeatable run reads dates from its own clock; otherwise the system's.
+    std::optional<RunClock> runClock;
+    std::optional<engine::ScopedWallClock> installedClock;
+    if (options.seed) {
+        runClock.emplace();
+        installedClock.emplace(*runClock);
+    }
+
+    // Every table, before anything of the game exists: a bad one stops the run here.
+    try {
+        (void)ConfigTables::Get();
+    } catch (const TableError& e) {
+        err << "bloomhold: the game data is broken: " << e.what() << '\n';
+        return 1;
+    }
+
+    Singletons::ResetAll();
+    engine::HeadlessRunner runner(1.0 / options.fps);
+    engine::Engine& engine = runner.engine();
+    std::optional<MissionReport> report;
+    std::optional<AutoPlayer> player;
+    try {
+        DesktopNativeSide::Install(engine, DesktopNativeSettings::ForDataDir(files.dir));
+        (void)CrossAndroid::Instance();
+        GameScene game = BuildGameScene(runner.scene());
+        GameController* controller = game.battle.controller.Get();
+        if (controller == nullptr) throw std::runtime_error("the scene has no game controller");
+        report.emplace(out);
+        report->Attach(*controller);
+        if (options.autoplay) {
+            AutoPlayerSettings settings;
+            settings.seed = seed ^ kPlayerSeedMix;
+            player.emplace(engine, settings);
+            player->Attach(*controller);
+        }
+    } catch (const TableError& e) {
+        err << "bloomhold: the game data is broken: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        err << "bloomhold: cannot build the game: " << e.what() << '\n';
+        return 1;
+    }
+
+    if (!options.seconds && !options.autoplay)
+        err << "bloomhold: running headless with nobody playing; stop with Ctrl-C\n";
+
+    const double frameDelta = runner.FrameDelta();
+    const double realCap = options.seconds ? *options.seconds * kRealSecondsPerGameSecond + kRealSecondsSlack : 0.0;
+    const auto pacedStart = SteadyClock::now();
+    std::uint64_t frames = 0;
+    for (;;) {
+        if (environment.stopRequested != nullptr && environment.stopRequested->load()) break;
+        if (options.seconds) {
+            if (engine.clock().GameTime() + 1e-9 >= *options.seconds) break;
+            if (engine.clock().RealtimeSinceStartup() >= realCap) {
+                err << "bloomhold: game time stood still at " << engine.clock().GameTime() << " s for too long; quitting\n";
+                break;
+            }
+        } else {
+            // Nothing says when to stop: run at the speed of real time.
+            std::this_thread::sleep_until(pacedStart + std::chrono::duration_cast<SteadyClock::duration>(
+                                                           std::chrono::duration<double>(frames * frameDelta)));
+        }
+        if (player) player->BeforeFrame();
+        runner.Step();
+        ++frames;
+    }
+    runner.Quit();
+
+    RunSummary summary = report->Summarize();
+    summary.gameSeconds = engine.clock().GameTime();
+    summary.wallSeconds = Seconds(SteadyClock::now() - wallStart);
+    summary.seed = seed;
+    out << summary.ToJson() << '\n' << std::flush;
+    return 0;
+}
+
+int RunProgram(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+               const ProgramEnvironment& environment) {
+    ProgramOptions options;
+    try {
+        options = ParseProgramOptions(args);
+    } catch (const UsageError& e) {
+        err << "bloomhold: " << e.what() << "\n" << ProgramUsage();
+        return 2;
+    }
+    if (options.help) {
+        out << ProgramUsage();
+        return 0;
+    }
+    return RunGame(options, out, err, environment);
+}
+
+}  // namespace bloomhold

@@ -1,0 +1,78 @@
+#pragma once
+// Watches the game as an observer and tells what happens to its missions: one line per
+// mission event, written as it happens,
+//   [   12.35s] mission 3 begun      coins 1.20K  diamonds 10  stars 0
+// (game time; currencies in the game's unit format), and the run's summary at the end.
+// Events: "begun" (a fight begins, a restart included), "resumed" (a lost boss fight goes on
+// after the video retry), "failed" (the boss time ran out), "cleared" (the mission was
+// cleared), "rebirth" (a rebirth brought the player back to mission 1).
+// It registers with the fight-state hub and the game controller's mission reload event and
+// only reads the stored progress; it never changes the game.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "foundation/fight/IFightStateListener.h"
+
+namespace bloomhold {
+
+class GameController;
+
+// What a run did and where the player stands at its end.
+struct RunSummary {
+    std::int32_t missionsCleared = 0;  // clears during this run
+    std::int32_t rebirths = 0;         // rebirths during this run
+    std::int32_t highestMission = 0;   // highest mission ever reached (as stored) or begun in this run
+    std::int32_t currentMission = 0;
+    std::int32_t totalRebirths = 0;  // rebirths from a real mission, as stored
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    std::string coins = "0";  // whole numbers, all digits
+    std::string diamonds = "0";
+    std::string stars = "0";
+    std::uint64_t seed = 0;
+
+    // One line of JSON (no newline): the counts, then the times, the currencies and the seed.
+    std::string ToJson() const;
+};
+
+class MissionReport final : public IFightStateListener {
+public:
+    // Lines go to `out`. Call Attach once the scene is built, before its first frame.
+    explicit MissionReport(std::ostream& out) : out_(&out) {}
+    // Leaves the hub by itself when destroyed (the listener's token).
+    ~MissionReport() override = default;
+    MissionReport(const MissionReport&) = delete;
+    MissionReport& operator=(const MissionReport&) = delete;
+
+    void Attach(GameController& controller);
+
+    std::int32_t MissionsCleared() const { return cleared_; }
+    std::int32_t Rebirths() const { return rebirths_; }
+    // The summary as things stand (times and seed filled in by the caller).
+    RunSummary Summarize() const;
+
+    void Idle() override {}
+    void FightBegin() override;
+    void FightSucceed() override {}
+    void FightFailed() override;
+    void FightAgain() override;
+    void Clear() override;
+
+private:
+    void OnReload();
+    void Line(const std::string& event, std::int32_t mission) const;
+
+    std::ostream* out_;
+    engine::ScopedSubscription reload_;
+    bool attached_ = false;
+    std::int32_t fightMission_ = 0;  // the mission of the fight that began last
+    std::optional<std::int32_t> highestBegun_;
+    std::int32_t cleared_ = 0;
+    std::int32_t rebirths_ = 0;
+};
+
+}  // namespace bloomhold

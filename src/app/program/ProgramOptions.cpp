@@ -1,0 +1,121 @@
+#include "app/program/ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <system_error>
+
+namespace bloomhold {
+
+namespace {
+
+// Game seconds a single run may ask for (about four months): enough for any soak run, small
+// enough that the frame count stays far from overflowing.
+constexpr double kMaxSeconds = 1e7;
+
+[[noreturn]] void Fail(const std::string& message) { throw UsageError(message); }
+
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+double ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = text.empty() ? std::from_chars_result{text.data(), std::errc::invalid_argument}
+                                        : std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0.0 || value > kMaxSeconds) {
+        std::ostringstream message;
+        message << "--seconds needs a number of game seconds above 0 and at most " << static_cast<long long>(kMaxSeconds) << ", got '"
+                << text << "'";
+        Fail(message.str());
+    }
+    return value;
+}
+
+std::uint64_t ParseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    if (!ParseWhole(text, value)) Fail("--seed needs a whole number from 0 to 18446744073709551615, got '" + std::string(text) + "'");
+    return value;
+}
+
+int ParseFps(std::string_view text) {
+    int value = 0;
+    if (!ParseWhole(text, value) || value < kFpsMin || value > kFpsMax)
+        Fail("--fps needs a whole number of frames per second from " + std::to_string(kFpsMin) + " to " +
+             std::to_string(kFpsMax) + ", got '" + std::string(text) + "'");
+    return value;
+}
+
+std::filesystem::path ParseDataDir(std::string_view text) {
+    if (text.empty()) Fail("--data-dir needs a folder, got an empty one");
+    return std::filesystem::path(std::string(text));
+}
+
+}  // namespace
+
+ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
+    ProgramOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+                name = arg.substr(0, eq);
+                inlineValue = arg.substr(eq + 1);
+            }
+        }
+        // The value of an option that takes one: after '=' or the next argument.
+        auto value = [&]() -> std::string_view {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) Fail(std::string(name) + " needs a value");
+            return args[++i];
+        };
+        auto noValue = [&] {
+            if (inlineValue) Fail(std::string(name) + " takes no value, got '" + std::string(*inlineValue) + "'");
+        };
+
+        if (name == "--help" || name == "-h") {
+            noValue();
+            options.help = true;
+        } else if (name == "--headless") {
+            noValue();
+            options.headless = true;
+        } else if (name == "--autoplay") {
+            noValue();
+            options.autoplay = true;
+        } else if (name == "--seconds") {
+            options.seconds = ParseSeconds(value());
+        } else if (name == "--seed") {
+            options.seed = ParseSeed(value());
+        } else if (name == "--data-dir") {
+            options.dataDir = ParseDataDir(value());
+        } else if (name == "--fps") {
+            options.fps = ParseFps(value());
+        } else {
+            Fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return options;
+}
+
+std::string ProgramUsage() {
+    return "usage: bloomhold [options]\n"
+           "  --help            show this list and exit\n"
+           "  --headless        run without a window (the default while there is no desktop\n"
+           "                    backend or no display)\n"
+           "  --autoplay        let the automatic player play through the game's input\n"
+           "  --seconds N       run N seconds of game time, then quit as the app would\n"
+           "  --seed N          seed the game's randomness (and start the headless wall clock\n"
+           "                    at a fixed date), so the same run can be repeated\n"
+           "  --data-dir DIR    keep the saved game, the log and the analytics file in DIR\n"
+           "                    (default $XDG_DATA_HOME/bloomhold or ~/.local/share/bloomhold)\n"
+           "  --fps N           frames per second of the headless run (default 60)\n";
+}
+
+}  // namespace bloomhold

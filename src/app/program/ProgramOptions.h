@@ -1,0 +1,47 @@
+#pragma once
+// The bloomhold program's command line: what a run does and where it keeps its data.
+// ParseProgramOptions accepts "--name value" and "--name=value"; anything it cannot use is a
+// UsageError whose message names the option and the bad value (the program prints it with the
+// usage and exits with code 2).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace bloomhold {
+
+struct ProgramOptions {
+    bool help = false;
+    // No window. Also what a run falls back to without a desktop backend or a display.
+    bool headless = false;
+    // The automatic player takes the input.
+    bool autoplay = false;
+    // Game seconds to run before quitting as the app would; none: until stopped.
+    std::optional<double> seconds;
+    // Seeds the engine's random generator and the headless wall clock's fixed start.
+    std::optional<std::uint64_t> seed;
+    // Where the preference store, the log and the analytics file live; empty: the default.
+    std::filesystem::path dataDir;
+    // Frames per second of the headless run (each frame advances this much real time).
+    int fps = 60;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program name.
+ProgramOptions ParseProgramOptions(std::span<const std::string_view> args);
+
+// The usage text --help prints, one option a line.
+std::string ProgramUsage();
+
+inline constexpr int kFpsMin = 1;
+inline constexpr int kFpsMax = 1000;
+
+}  // namespace bloomhold
