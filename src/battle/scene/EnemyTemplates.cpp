@@ -133,6 +133,8 @@ void BuildZombie(engine::GameObject& root, const ZombieLook& look,
     parts.bloodCanvas = &bar;
     bar.SetActive(false);
 
+    // Pet bullets hit what carries this tag.
+    root.SetTag("Enemy");
     auto& rigidbody = root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Kinematic);
     rigidbody.SetSimulated(false);
     parts.rigidbody2D = &rigidbody;

@@ -2,7 +2,7 @@
 // The zombie object templates, one per EnemyInfo.prefabName of the loaded tables, and the
 // death effects their rows name. A zombie template:
 //
-//   <prefab>                 Enemy, EnemyMove, kinematic Rigidbody2D, walker trigger (box)
+//   <prefab>                 tag "Enemy"; Enemy, EnemyMove, kinematic Rigidbody2D, walker trigger (box)
 //     Display                the visible part, 1.6 below the root (3.0 for a boss)
 //       Figure               SkeletonAnimation ("walk" "idle" "attack" "hurt" "died"), renderer
 //       SpawnPos, Foot       at the feet; the root stands where SpawnPos ends up after the rise
