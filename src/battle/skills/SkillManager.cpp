@@ -245,6 +245,8 @@ void SkillManager::EndBossStop() {
     // The delayed call and the routine both end a stop; the later of the two finds it ended.
     if (!bossStopPlaying_) return;
     pendingEndStep_ = {};
+    StopRoutine(countdownRoutine_);  // its last subtraction would shorten the next stop
+    countdownRoutine_.Reset();
     bossStopLeftTime_ = 0.0f;
     bossStopPlaying_ = false;
     if (engine::Animator* display = refs_.bossStopAni.Get()) display->gameObject().SetActive(false);
