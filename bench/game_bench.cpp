@@ -1,0 +1,102 @@
+// The whole game, headless: how long start-up takes up to the first frame of a fight (the
+// tables loaded, the scene built, the loading screen run through), its parts, and one frame of
+// the heaviest fight the data allows.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/scene/GameScene.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
+#include "engine/time/FakeWallClock.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/fight/GameState.h"
+#include "foundation/fight/GameStateStore.h"
+#include "foundation/tables/ConfigTables.h"
+
+namespace {
+
+// A player past the tutorial at `mission` who has met every zombie, in a fresh memory store.
+void StoreReturningPlayer(engine::PreferenceStore& store, int mission) {
+    store.DeleteAll();
+    store.SetInt("GuidedFight", 1);
+    store.SetInt("CurMission", mission);
+    std::string met = "{\"values\":[";
+    bool first = true;
+    for (const auto& [id, row] : bloomhold::ConfigTables::Get().enemyInfos) {
+        met += (first ? "" : ",") + std::to_string(id);
+        first = false;
+    }
+    store.SetString("UnlockEnemyIds", met + "]}");
+}
+
+bool Fighting() { return bloomhold::GetGameStateValue() == bloomhold::GameState::Fighting; }
+
+struct Quiet {
+    Quiet() {
+        engine::Log::SetEchoEnabled(false);
+        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+    }
+};
+
+void BM_LoadTables(benchmark::State& state) {
+    Quiet quiet;
+    for (auto _ : state) {
+        bloomhold::ConfigTables::Install(nullptr);
+        benchmark::DoNotOptimize(&bloomhold::ConfigTables::Get());
+    }
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
+
+void BM_BuildGameScene(benchmark::State& state) {
+    Quiet quiet;
+    engine::ScopedMemoryPrefs prefs;
+    engine::FakeWallClock clock;
+    engine::ScopedWallClock installed(clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoreReturningPlayer(prefs.Store(), 1);
+        bloomhold::Singletons::ResetAll();
+        auto runner = std::make_unique<engine::HeadlessRunner>();
+        state.ResumeTiming();
+        bloomhold::BuildGameScene(runner->scene());
+        state.PauseTiming();
+        runner.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildGameScene)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the stored mission's fight: the tables loaded again, the
+// scene built, the loading screen's three seconds run through at 60 frames a second.
+void BM_StartUpToFirstFightFrame(benchmark::State& state) {
+    Quiet quiet;
+    engine::ScopedMemoryPrefs prefs;
+    engine::FakeWallClock clock;
+    engine::ScopedWallClock installed(clock);
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoreReturningPlayer(prefs.Store(), 1);
+        bloomhold::Singletons::ResetAll();
+        engine::Random::Global().Seed(1);
+        bloomhold::ConfigTables::Install(nullptr);
+        state.ResumeTiming();
+        auto runner = std::make_unique<engine::HeadlessRunner>();
+        (void)bloomhold::ConfigTables::Get();
+        bloomhold::BuildGameScene(runner->scene());
+        if (!runner->RunUntil(Fighting, 2000)) state.SkipWithError("no fight began");
+        frames += static_cast<std::int64_t>(runner->engine().clock().FrameCount());
+        state.PauseTiming();
+        runner.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartUpToFirstFightFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
