@@ -8,9 +8,12 @@
 //   (0, 0), half height 9.6, so it sees x -5.4..5.4 and y -9.6..9.6 over the whole screen
 //   and touches turn into field points through it. The UI camera of the UI half has the very
 //   same placement, so a UI element's world position (the coin and diamond counters, the
-//   magazine) is the field point under it on the screen. The field's outline (EdgeContent's
-//   corners, in order) is the rectangle x -5.4..5.4, y -8.0..1.5; the strip below -8.0 is
-//   left to the banner, the part above 1.5 is covered by the zombies' picture.
+//   magazine) is the field point under it on the screen. The field is x -5.4..5.4, y
+//   -8.0..1.5; the strip below -8.0 is left to the banner, the part above 1.5 is covered by
+//   the zombies' picture. Its outline (EdgeContent's corners, in order, and so the drops'
+//   walls) encloses x -5.4..5.4, y -8.0..12.0: the walls reach up behind the picture, above
+//   every drop's start, since beans drop in at height 2 and boxes and cages come in on their
+//   arcs from the zombies' feet.
 //
 //   The zombies' region, offset to x 27.6..38.4, y 0.66..8.34. The enemy camera
 //   ("EnemyCamera") sits at (33, 4.5), half height 3.84, and draws into the top 40 % of the
@@ -37,6 +40,7 @@ inline constexpr float kFieldMinX = -5.4f;
 inline constexpr float kFieldMaxX = 5.4f;
 inline constexpr float kFieldMinY = -8.0f;
 inline constexpr float kFieldMaxY = 1.5f;
+inline constexpr float kFieldWallTopY = 12.0f;
 
 inline constexpr float kBorderLeftX = 28.2f;
 inline constexpr float kBorderRightX = 37.8f;

@@ -155,8 +155,8 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     engine::GameObject& edges = Child(field, "EdgeContent", {});
     Child(edges, "Corner0", {layout::kFieldMinX, layout::kFieldMinY, 0.0f});
     Child(edges, "Corner1", {layout::kFieldMaxX, layout::kFieldMinY, 0.0f});
-    Child(edges, "Corner2", {layout::kFieldMaxX, layout::kFieldMaxY, 0.0f});
-    Child(edges, "Corner3", {layout::kFieldMinX, layout::kFieldMaxY, 0.0f});
+    Child(edges, "Corner2", {layout::kFieldMaxX, layout::kFieldWallTopY, 0.0f});
+    Child(edges, "Corner3", {layout::kFieldMinX, layout::kFieldWallTopY, 0.0f});
     out.edges = &edges.AddComponent<EdgeContent>();
 
     GameControllerRefs refs;
@@ -183,6 +183,8 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
 
     engine::GameObject& controller = Child(root, "GameController", {});
     out.controller = &controller.AddComponent<GameController>(std::move(refs));
+
+    out.hero = BuildHeroScene(root, mainCamera);
 
     root.SetActive(true);
     return out;

@@ -15,11 +15,13 @@
 //     EnemyManager           zombie copies live below it
 //     EnemyBorders           Left, Right, Up, Down (tag "EnemyBorder"), each with target points
 //     GameController
+//     Gun, Magazine, DropableManager, FightTouchCanvas, GuideClick   (HeroScene.h)
 //
 // Every zombie template of the loaded tables and their death effects are registered first.
 // The tree is built inactive and switched on at the end, so every part is in place before
 // the first creation callback.
 
+#include "battle/scene/HeroScene.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ struct BattleScene {
     engine::Ref<engine::GameObject> borders;
     engine::Ref<engine::SpriteRenderer> background;
     engine::Ref<engine::GameObject> gardenDestroy;
+    HeroScene hero;  // the hero, the magazine, the drops and the touch surface
 };
 
 // Clip lengths of the overlays, in seconds (they time the rebirth, dying and curtain steps).
