@@ -59,7 +59,8 @@ void SkillButton::Init(std::int32_t skillId) {
 }
 
 void SkillButton::Press() {
-    if (state_ != SkillButtonState::Active) return;
+    // A hidden button could not run its cycle, so its effect would never be removed.
+    if (state_ != SkillButtonState::Active || !IsActiveAndEnabled()) return;
     Activate();
     cycle_ = StartRoutine(CycleRoutine());
 }

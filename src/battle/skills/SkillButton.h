@@ -52,7 +52,7 @@ public:
     void Init(std::int32_t skillId);
     // Hides the button and cancels its cycle (removing a running effect).
     void Release();
-    // The button's click: only while Active.
+    // The button's click: only while Active and shown.
     void Press();
 
     SkillButtonState State() const { return state_; }

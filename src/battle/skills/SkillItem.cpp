@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,8 +28,11 @@ std::string GeneralNumber(float v) {
     return std::string(buffer, result.ptr);
 }
 
-// A whole percentage, halves away from zero: 0.25 is "25%".
-std::string Percent(float v) { return std::to_string(std::lround(static_cast<double>(v) * 100.0)) + "%"; }
+// A whole percentage of the value as written, halves away from zero: 0.25 is "25%", 0.255 "26%".
+std::string Percent(float v) {
+    const double written = std::strtod(GeneralNumber(v).c_str(), nullptr);
+    return std::to_string(std::lround(written * 100.0)) + "%";
+}
 
 void ReplaceFirst(std::string& text, std::string_view placeholder, const std::string& value) {
     const std::size_t at = text.find(placeholder);
