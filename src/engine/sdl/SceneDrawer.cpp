@@ -111,8 +111,11 @@ public:
         if (tris.empty() || color.a <= 0.0f) return;
         const SDL_Color c = ToSdl(color);
         verts_.clear();
+        // Each triangle starts at its second corner: SDL's software renderer takes two triangles
+        // that begin at the same point and share the next edge's end for a rectangle, and a
+        // fan around a centre is just that.
         for (const Triangle& t : tris)
-            for (const Vec2& p : t) verts_.push_back({q.Map(p), c, uv.At(p)});
+            for (const int k : {1, 2, 0}) verts_.push_back({q.Map(t[k]), c, uv.At(t[k])});
         SDL_RenderGeometry(r_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
     }
 
