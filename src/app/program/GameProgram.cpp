@@ -1,6 +1,7 @@
 #include "app/program/GameProgram.h"
 
 #include <chrono>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/time/WallClock.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/tables/ConfigTables.h"
@@ -111,9 +114,6 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         return 1;
     }
 
-    if (!options.headless && DisplayPresent(env))
-        err << "bloomhold: this build has no desktop window; running headless\n";
-
     LogFile log(files.log);
     InstalledAssetsRoot assetsRoot(assets);
     InstalledStore store(files.prefs);
@@ -144,6 +144,17 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     Singletons::ResetAll();
     engine::HeadlessRunner runner(1.0 / options.fps);
     engine::Engine& engine = runner.engine();
+    // The desktop window when asked for and a display is there; its sound before anything plays.
+    std::unique_ptr<engine::sdl::Desktop> desktop;
+    if (!options.headless) {
+        std::string why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        if (DisplayPresent(env)) desktop = engine::sdl::Desktop::Open(engine, {}, &why);
+        if (!desktop) err << "bloomhold: " << why << "; running headless\n";
+        if (desktop && !engine::sdl::InstallDesktopAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
+    }
+    engine::sdl::ScreenshotAt* screenshot = nullptr;
+    if (!options.screenshot.empty() && options.screenshotAt)
+        screenshot = &engine.AddService<engine::sdl::ScreenshotAt>(options.screenshot, *options.screenshotAt);
     std::optional<MissionReport> report;
     std::optional<AutoPlayer> player;
     try {
@@ -168,37 +179,54 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         return 1;
     }
 
-    if (!options.seconds && !options.autoplay)
+    if (!desktop && !options.seconds && !options.autoplay && !screenshot)
         err << "bloomhold: running headless with nobody playing; stop with Ctrl-C\n";
 
     const double frameDelta = runner.FrameDelta();
-    const double realCap = options.seconds ? *options.seconds * kRealSecondsPerGameSecond + kRealSecondsSlack : 0.0;
+    // A headless run also ends at its screenshot, so it is simulated as fast as one that has
+    // --seconds.
+    const std::optional<double> endAt = options.seconds ? options.seconds : screenshot ? options.screenshotAt : std::nullopt;
+    const double realCap = endAt ? *endAt * kRealSecondsPerGameSecond + kRealSecondsSlack : 0.0;
     const auto pacedStart = SteadyClock::now();
     std::uint64_t frames = 0;
     for (;;) {
         if (environment.stopRequested != nullptr && environment.stopRequested->load()) break;
-        if (options.seconds) {
-            if (engine.clock().GameTime() + 1e-9 >= *options.seconds) break;
+        if (screenshot != nullptr && screenshot->Taken()) break;
+        if (options.seconds && engine.clock().GameTime() + 1e-9 >= *options.seconds) break;
+        if (endAt) {
             if (engine.clock().RealtimeSinceStartup() >= realCap) {
                 err << "bloomhold: game time stood still at " << engine.clock().GameTime() << " s for too long; quitting\n";
                 break;
             }
-        } else {
+        } else if (!desktop) {
             // Nothing says when to stop: run at the speed of real time.
             std::this_thread::sleep_until(pacedStart + std::chrono::duration_cast<SteadyClock::duration>(
                                                            std::chrono::duration<double>(frames * frameDelta)));
         }
         if (player) player->BeforeFrame();
-        runner.Step();
+        if (desktop) {
+            if (!desktop->RunFrame()) break;  // the window was closed: the app has quit
+        } else {
+            runner.Step();
+        }
         ++frames;
     }
     runner.Quit();
 
+    if (screenshot != nullptr && screenshot->Succeeded())
+        out << "screenshot " << screenshot->File().string() << " at game time " << std::fixed << std::setprecision(2)
+            << engine.clock().GameTime() << " s\n";
     RunSummary summary = report->Summarize();
     summary.gameSeconds = engine.clock().GameTime();
     summary.wallSeconds = Seconds(SteadyClock::now() - wallStart);
     summary.seed = seed;
     out << summary.ToJson() << '\n' << std::flush;
+    if (screenshot != nullptr && !screenshot->Succeeded()) {
+        err << "bloomhold: no screenshot: "
+            << (screenshot->Taken() ? screenshot->Error() : "the run ended before game time " + std::to_string(*options.screenshotAt) + " s")
+            << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -51,6 +51,32 @@ int ParseFps(std::string_view text) {
     return value;
 }
 
+double ParseAt(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = text.empty() ? std::from_chars_result{text.data(), std::errc::invalid_argument}
+                                        : std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0 || value > kMaxSeconds) {
+        std::ostringstream message;
+        message << "--at needs a number of game seconds from 0 to " << static_cast<long long>(kMaxSeconds) << ", got '" << text << "'";
+        Fail(message.str());
+    }
+    return value;
+}
+
+std::filesystem::path ParseScreenshot(std::string_view text) {
+    if (text.empty()) Fail("--screenshot needs a file, got an empty name");
+    return std::filesystem::path(std::string(text));
+}
+
+// Options that only make sense together.
+void CheckTogether(const ProgramOptions& options) {
+    if (!options.screenshot.empty() && !options.screenshotAt) Fail("--screenshot needs --at SECONDS (the game time to take it at)");
+    if (options.screenshotAt && options.screenshot.empty()) Fail("--at needs --screenshot FILE (where to write the picture)");
+    if (options.screenshotAt && options.seconds && *options.screenshotAt > *options.seconds)
+        Fail("--at is after the end of the run (--seconds); the screenshot would never be taken");
+}
+
 std::filesystem::path ParseDataDir(std::string_view text) {
     if (text.empty()) Fail("--data-dir needs a folder, got an empty one");
     return std::filesystem::path(std::string(text));
@@ -97,25 +123,32 @@ ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
             options.dataDir = ParseDataDir(value());
         } else if (name == "--fps") {
             options.fps = ParseFps(value());
+        } else if (name == "--screenshot") {
+            options.screenshot = ParseScreenshot(value());
+        } else if (name == "--at") {
+            options.screenshotAt = ParseAt(value());
         } else {
             Fail("unknown option '" + std::string(arg) + "'");
         }
     }
+    CheckTogether(options);
     return options;
 }
 
 std::string ProgramUsage() {
     return "usage: bloomhold [options]\n"
            "  --help            show this list and exit\n"
-           "  --headless        run without a window (the default while there is no desktop\n"
-           "                    backend or no display)\n"
+           "  --headless        run without a window (the default when there is no display)\n"
            "  --autoplay        let the automatic player play through the game's input\n"
            "  --seconds N       run N seconds of game time, then quit as the app would\n"
            "  --seed N          seed the game's randomness (and start the headless wall clock\n"
            "                    at a fixed date), so the same run can be repeated\n"
            "  --data-dir DIR    keep the saved game, the log and the analytics file in DIR\n"
            "                    (default $XDG_DATA_HOME/bloomhold or ~/.local/share/bloomhold)\n"
-           "  --fps N           frames per second of the headless run (default 60)\n";
+           "  --fps N           frames per second of the headless run (default 60)\n"
+           "  --screenshot FILE --at SECONDS\n"
+           "                    write a PNG of the screen at that game time, then quit (no\n"
+           "                    display needed; works headless and with --autoplay)\n";
 }
 
 }  // namespace bloomhold

@@ -28,6 +28,10 @@ struct ProgramOptions {
     std::filesystem::path dataDir;
     // Frames per second of the headless run (each frame advances this much real time).
     int fps = 60;
+    // A PNG of the screen written at `screenshotAt` seconds of game time, then the run quits
+    // (drawn without any display, in a headless run too); empty: none.
+    std::filesystem::path screenshot;
+    std::optional<double> screenshotAt;
 };
 
 class UsageError : public std::runtime_error {
