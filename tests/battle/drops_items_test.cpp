@@ -102,6 +102,20 @@ TEST_F(DropItemsTest, ADropLostBelowTheFieldGoesBackToItsSpawner) {
     EXPECT_EQ(Progress().CurCoin.GetValue(), coins);
 }
 
+TEST_F(DropItemsTest, APickedBeanWhoseRecoilDipsBelowTheFieldStillReachesTheMagazine) {
+    BuildField();
+    const engine::Vec2 clip = Battle().hero.magazine->ClipPosition();
+    Bullet& bean = BeanAt(clip.x, -7.7f);  // on the floor, right below the clip
+    bean.OnTouch();
+    float lowest = At(bean).y;
+    ASSERT_TRUE(Runner().RunUntil([&] {
+        lowest = std::min(lowest, At(bean).y);
+        return !bean.gameObject().ActiveSelf();
+    }, 120));
+    EXPECT_LT(lowest, -10.0f);
+    EXPECT_TRUE(engine::Near(At(bean).xy(), clip));
+}
+
 TEST_F(DropItemsTest, EveryReuseOfAPooledDropStartsWithContinuousCollisionForOneSecond) {
     BuildField();
     Bullet& bean = BeanAt(0.0f, -2.0f);

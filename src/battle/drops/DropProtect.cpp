@@ -34,7 +34,8 @@ engine::Routine DropProtect::ProtectRoutine() {
 void DropProtect::Update() {
     if (transform().Position().y >= kLostHeight) return;
     Dropable* drop = dropable_.Get();
-    if (drop == nullptr) return;
+    // A picked drop on its way (a bean recoiling before it flies to the magazine) is not lost.
+    if (drop == nullptr || drop->IsTouched()) return;
     // A drop lost below the field goes back to its spawner, so it no longer fills the caps.
     if (!DropableManager::Release(*drop)) drop->Release();
 }

@@ -4,7 +4,8 @@
 // of real time, so a freshly thrown drop cannot pass through the field's walls, and then
 // discrete detection again. Every frame a drop that has fallen below height -10 is handed back
 // to its spawner (so it stops counting towards the field's caps); a drop no spawner holds is
-// only hidden by its own Release.
+// only hidden by its own Release. A picked drop is on its way, not lost: a bean's recoil
+// before its flight to the magazine may dip below that height.
 // Messages: "do not have Rigidbody2D error" (nothing is guarded) and "do not have Dropbable
 // error" (the height check has nothing to release).
 
