@@ -5,6 +5,7 @@
 
 #include "battle/hero/PlayerMouthFollow.h"
 #include "battle/hooks/BattleHooks.h"
+#include "battle/skills/SkillHooks.h"
 #include "battle/hero/PosFollow.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "foundation/bignum/BigNumberUtil.h"
@@ -214,6 +215,24 @@ TEST_F(GunTest, AnUpgradeWithTheClonesFlashesBothOfThem) {
     EXPECT_NEAR(TheGun().ReplicaPlayer1()->FillPhase(), 0.5f, 0.05f);
     Runner().RunForGameSeconds(0.6);
     EXPECT_LE(TheGun().ReplicaPlayer2()->FillPhase(), 0.0f);
+}
+
+TEST_F(GunTest, TheSkillsReachTheHeroAndTheDropsThroughTheirHooks) {
+    BuildField();
+    bloomhold::SkillHooks& skills = bloomhold::SkillHooks::Instance();
+    ASSERT_TRUE(skills.MouthBonePos().has_value());
+    EXPECT_TRUE(engine::Near(*skills.MouthBonePos(), TheGun().MainPlayer()->MouthBonePos()));
+    skills.gunReplication.Raise();
+    EXPECT_TRUE(Session().isReplicationActive);
+    EXPECT_TRUE(engine::Near(*skills.MouthBonePos(), TheGun().ReplicaPlayer1()->MouthBonePos()));
+    skills.gunCancelReplication.Raise();
+    EXPECT_FALSE(Session().isReplicationActive);
+    skills.createCoins.Raise("40");
+    EXPECT_EQ(CoinCount(), 20);
+    skills.createRedEffect.Raise();
+    EXPECT_TRUE(Beans().RedGlowOn());
+    skills.destroyRedEffect.Raise();
+    EXPECT_FALSE(Beans().RedGlowOn());
 }
 
 TEST(PosFollowTest, CopiesItsTargetWithTheTabletSpreadAndOffset) {

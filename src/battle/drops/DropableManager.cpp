@@ -5,6 +5,7 @@
 #include "battle/drops/Spawners.h"
 #include "battle/field/EdgeContent.h"
 #include "battle/hooks/BattleHooks.h"
+#include "battle/skills/SkillHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -56,6 +57,11 @@ void DropableManager::Init() {
     hooks_.emplace_back(hooks.createBox.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreateBox(r, p); }));
     hooks_.emplace_back(
         hooks.createPetCage.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreatPetCage(r, p); }));
+    // The RewardCoin and CriticalDamagePlus skills.
+    SkillHooks& skills = SkillHooks::Instance();
+    hooks_.emplace_back(skills.createCoins.Subscribe(*this, [this](const std::string& total) { CreateCoins(total); }));
+    hooks_.emplace_back(skills.createRedEffect.Subscribe(*this, [] { Beans().CheckCreateRedEffect(); }));
+    hooks_.emplace_back(skills.destroyRedEffect.Subscribe(*this, [] { Beans().CheckDestroyRedEffect(); }));
 }
 
 void DropableManager::OnEnable() { FightStateHub::Instance().AddListener(*this); }

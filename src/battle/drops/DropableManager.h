@@ -15,7 +15,8 @@
 // - Endless mode: side beans alternate from the left and right markers (thrown towards the
 //   middle) every endlessCreatBulletInterval seconds of real time for the run's duration.
 // - Release(drop) hands a drop back to its spawner; a drop no spawner holds is ignored.
-// It answers the battle's hooks for reward beans, refused hits, boxes and cages.
+// It answers the battle's hooks for reward beans, refused hits, boxes and cages, and the
+// skills' hooks for coin batches and the beans' red glow.
 // A fight-state listener while enabled; the single instance of its type.
 
 #include <cstdint>

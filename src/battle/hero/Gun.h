@@ -8,12 +8,14 @@
 // a figure turns into one shot (two with the clones, which then share one bean) that flies
 // from the mouth to the front zombie. A bean that reaches the magazine while shooting is not
 // allowed is not lost: a replacement drops on the field. Loaded beans are private copies of
-// their rows and stay queued from one fight to the next.
+// their rows and stay queued from one fight to the next. The skills' hooks reach it for the
+// clones (Replication) and the mouth's position.
 // The single instance of its type; its scene parts are given at construction.
 
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "battle/beans/BulletFlame.h"
 #include "engine/core/Event.h"
@@ -113,6 +115,7 @@ private:
     engine::Ref<Player> replicaPlayer2_;
     float autoAttackTimer_ = 0.0f;
     engine::ScopedSubscription heroFigureChanged_;
+    std::vector<engine::ScopedSubscription> skillHooks_;
 };
 
 }  // namespace bloomhold
