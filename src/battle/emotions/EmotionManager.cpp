@@ -14,6 +14,8 @@ void EmotionManager::Init() {
     BattleHooks& hooks = BattleHooks::Instance();
     striveRequests_ = hooks.showStrive.Subscribe(*this, [this] { ShowStrive(); });
     clears_ = hooks.emotionPassMission.Subscribe(*this, [this] { PassMission(); });
+    strongRequests_ = hooks.showStrong.Subscribe(*this, [this] { ShowStrong(); });
+    likeRequests_ = hooks.showLike.Subscribe(*this, [this] { ShowLike(); });
 }
 
 void EmotionManager::Update() {
