@@ -50,8 +50,8 @@ struct SpawnMoneySettings {
     float dropYOffsetMin = 0.0f;
     float dropYOffsetMax = 0.3f;
     float dropCount = 2.0f;  // bounces
-    float dropUpSpeed = 4.0f;
-    float dropUpSpeedWeaken = 0.5f;
+    float dropUpSpeed = 10.0f;
+    float dropUpSpeedWeaken = 0.7f;
     std::string prefab;  // the icon template
 };
 
