@@ -1,0 +1,170 @@
+#include "screens/failed/FightFailedWindow.h"
+
+#include <cmath>
+
+#include "UIFrameWork/manager/UIManager.h"
+#include "battle/hooks/BattleSound.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/bignum/BigNumberUtil.h"
+#include "foundation/fight/GameStateStore.h"
+#include "foundation/session/GameSession.h"
+#include "foundation/stores/GuideProgress.h"
+#include "foundation/stores/PlayerProgress.h"
+#include "foundation/tables/ConfigTables.h"
+#include "foundation/util/CommonUtil.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/PlacementIds.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsEvents.h"
+#include "screens/failed/PopupParts.h"
+
+namespace bloomhold {
+
+namespace {
+
+using popup_parts::SetLabel;
+using popup_parts::SetShown;
+
+void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(pressable);
+}
+
+engine::Ref<engine::GameObject> ParentOf(const engine::Ref<engine::Text>& text) {
+    engine::Text* t = text.Get();
+    return t != nullptr ? engine::Ref<engine::GameObject>(t->gameObject().Parent()) : engine::Ref<engine::GameObject>();
+}
+
+void SetTextShown(const engine::Ref<engine::Text>& text, bool shown) {
+    if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
+}
+
+bool DailyLimitReached() {
+    // At or above the limit: a table that lowered the limit below today's count still locks.
+    return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
+}
+
+}  // namespace
+
+FightFailedWindow::FightFailedWindow(FightFailedWindowRefs refs, std::unique_ptr<IFailedRoad> road)
+    : refs_(std::move(refs)), road_(road ? std::move(road) : MakeSceneFailedRoad()) {}
+
+void FightFailedWindow::Start() {
+    if (engine::Button* b = refs_.btnRestart.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnClickRestart(); });
+    if (engine::Button* b = refs_.btnReloadMission.Get())
+        CommonUtil::AddClickListener(*b, *this, [this] { OnClickReloadMission(); });
+    if (engine::Button* b = refs_.btnAddBossTime.Get())
+        CommonUtil::AddClickListener(*b, *this, [this] { OnClickAddBossTime(); });
+}
+
+void FightFailedWindow::Show() {
+    UIBaseWindow::Show();
+    const bool rebornUnlocked = GuideProgress::Instance().IsRebornUnlocked();
+    const std::int32_t mission = PlayerProgress::Instance().CurMission.GetValue();
+    SetShown(refs_.btnReloadMission, rebornUnlocked || mission >= ConfigTables::Get().gameConfig.BeforeRebornMission1);
+    const bool bossFailed = road_->IsFightBossFailed();
+    SetShown(refs_.btnAddBossTime, !bossFailed && !GameSession::Instance().isRetriedByVideo);
+    if (bossFailed) road_->ClearFightBossFailed();
+}
+
+void FightFailedWindow::ShowComplete() {
+    UIBaseWindow::ShowComplete();
+    cooldown_.Stop();
+    if (GuideProgress::Instance().IsRebornUnlocked())
+        cooldown_ = StartRoutine(ReloadCooldown());
+    else
+        SetLabel(refs_.reloadRewardTxt, RebornRewardText());
+}
+
+std::string FightFailedWindow::RebornRewardText() {
+    const ConfigTables& tables = ConfigTables::Get();
+    const MissionInfo* row = tables.missionInfos.Find(PlayerProgress::Instance().CurMission.GetValue());
+    const std::string diamonds = row != nullptr ? row->rewardDiamond : std::string("0");
+    // The digit multiply: a reward of 0 shows "X 0", not the float multiply's floor of 1.
+    return "X " + BigNumberUtil::ToUnitString(BigNumberUtil::Multiply(diamonds, "2"));
+}
+
+int FightFailedWindow::SecondsToNextMidnight(engine::DateTime now) {
+    const engine::DateTime midnight = now.Date().AddDays(1);
+    return static_cast<int>(std::floor(midnight.TotalSecondsSince(now)));
+}
+
+engine::Routine FightFailedWindow::ReloadCooldown() {
+    SetTextShown(refs_.reloadCdTxt, true);
+    SetShown(ParentOf(refs_.reloadRewardTxt), false);
+    int n = 0;
+    if (DailyLimitReached()) {
+        n = SecondsToNextMidnight(engine::WallClock::NowLocal());
+        SetPressable(refs_.btnReloadMission, false);
+    }
+    while (n > 0) {
+        SetLabel(refs_.reloadCdTxt, CommonUtil::ToHourMinuteSecond(n));
+        co_await engine::WaitRealSeconds(1.0);
+        --n;
+    }
+    SetPressable(refs_.btnReloadMission, true);
+    while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
+        SetLabel(refs_.reloadCdTxt,
+                 CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
+        co_await engine::WaitRealSeconds(1.0);
+    }
+    ShowRewardPart();
+}
+
+void FightFailedWindow::ShowRewardPart() {
+    SetTextShown(refs_.reloadCdTxt, false);
+    SetShown(ParentOf(refs_.reloadRewardTxt), true);
+    SetLabel(refs_.reloadRewardTxt, RebornRewardText());
+}
+
+void FightFailedWindow::OnClickRestart() {
+    GameSession::Instance().isRetriedByVideo = false;
+    Analytics::LogTryAgain();
+    Restart();
+}
+
+void FightFailedWindow::Restart() {
+    PlayBattleSound("Btnpress");
+    Hide();
+    road_->FightBegin();
+}
+
+void FightFailedWindow::OnClickReloadMission() {
+    GameSession& session = GameSession::Instance();
+    session.isRetriedByVideo = false;
+    PlayBattleSound("Btnpress");
+    auto manager = UIManager::Instance();
+    if (!manager) return;
+    if (session.IsRebirthCooldownOver())
+        manager->ShowWindow(WindowName::NewLiveInfoWindow);
+    else if (PlayerProgress::Instance().GetTodayRebornCount() < ConfigTables::Get().gameConfig.maxRebornCount)
+        manager->ShowWindow(WindowName::WatchVideoRebornWindow);
+}
+
+void FightFailedWindow::OnClickAddBossTime() {
+    PlayBattleSound("Btnpress");
+    AdService::ShowRewardedVideo(
+        [self = engine::Ref<FightFailedWindow>(this)] {
+            if (FightFailedWindow* window = self.Get()) window->OnAddBossTimeVideoDone();
+        },
+        PlacementIds::FightRetry);
+}
+
+void FightFailedWindow::OnAddBossTimeVideoDone() {
+    // A late report (the player already restarted, or a later fight runs) must not resume a
+    // boss fight that is not lost.
+    if (!IsShow() || GetGameStateValue() != GameState::Failed) {
+        engine::Log::Info("FightFailedWindow: a retry video finished with no lost fight to resume; ignored");
+        return;
+    }
+    Analytics::LogEvent(AnalyticsEvents::VideoRewardRetry);
+    GameSession::Instance().isRetriedByVideo = true;
+    PlayBattleSound("Btnpress");
+    Hide();
+    road_->FightAgain();
+}
+
+}  // namespace bloomhold

@@ -1,0 +1,27 @@
+#include "screens/failed/PassWindow.h"
+
+#include "UIFrameWork/manager/UIManager.h"
+#include "battle/hooks/BattleSound.h"
+#include "engine/ui/Button.h"
+#include "foundation/stores/PlayerProgress.h"
+#include "foundation/util/CommonUtil.h"
+#include "screens/failed/PopupParts.h"
+
+namespace bloomhold {
+
+void PassWindow::Start() {
+    if (engine::Button* b = refs_.btnRestart.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnClickRestart(); });
+}
+
+void PassWindow::ShowComplete() {
+    UIBaseWindow::ShowComplete();
+    popup_parts::SetLabel(refs_.spendTimeTxt, CommonUtil::ToHourMinuteSecond(PlayerProgress::Instance().SpendSecond.GetValue()));
+}
+
+void PassWindow::OnClickRestart() {
+    Hide();
+    PlayBattleSound("Btnpress");
+    if (auto manager = UIManager::Instance()) manager->ShowWindow(WindowName::NewLiveInfoWindow);
+}
+
+}  // namespace bloomhold
