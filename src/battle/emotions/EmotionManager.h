@@ -2,8 +2,9 @@
 // EmotionManager: short emotion bubbles at the hero's mouth, one at a time from a queue of at
 // most four (a fifth waiting one is dropped). Each bubble shows for the length of the bubble clip
 // in game time. Strive comes after a won boss mission (BattleHooks::showStrive), Strong after a
-// hero upgrade (showStrong), Like when a box or pet cage arrives (showLike), and Happy after a run of 4 to 6 cleared
-// non-boss missions (PassMission, called by every clear through BattleHooks::emotionPassMission).
+// hero upgrade (showStrong), Like when a box or pet cage arrives (showLike), and Happy after a
+// run of 4 to 6 cleared non-boss missions (PassMission, called by every clear through
+// BattleHooks::emotionPassMission).
 // Every frame the bubble's anchor follows the hero's mouth.
 // If the manager's object is switched off while a bubble shows, the bubble is put away so later
 // ones still play. The single instance of its type; its scene parts are given at construction.
