@@ -1,0 +1,313 @@
+// A screenshot of a running fight, taken headless with the desktop backend's software
+// renderer and read back from its PNG: the picture is not blank, and the field, a zombie and
+// the hero are drawn where the scene puts them (their screen points worked out through the
+// cameras that show them, their placeholders' colours looked up there).
+// The game is the real one, played by the automatic player through the engine's input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "app/scene/GameScene.h"
+#include "battle/controller/GameController.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/Placeholder.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/stores/GuideProgress.h"
+#include "platform/desktop/DesktopNativeSide.h"
+#include "platform/native/CrossAndroid.h"
+
+namespace {
+
+using engine::sdl::PlaceholderKind;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+Rgb ToRgb(engine::Color c) {
+    auto ch = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b)};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The PNG as written, read back pixel by pixel.
+class Png {
+public:
+    explicit Png(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded == nullptr) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Png() { SDL_FreeSurface(surface_); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool Loaded() const { return surface_ != nullptr; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    // The pixel under a screen point (pixels from the bottom-left corner).
+    Rgb At(engine::Vec2 screen) const {
+        const int x = std::clamp(static_cast<int>(screen.x), 0, Width() - 1);
+        const int y = std::clamp(Height() - 1 - static_cast<int>(screen.y), 0, Height() - 1);
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    int DistinctColours(int step) const {
+        std::vector<std::uint32_t> seen;
+        for (int y = 0; y < Height(); y += step)
+            for (int x = 0; x < Width(); x += step) {
+                const Rgb c = At({static_cast<float>(x), static_cast<float>(y)});
+                const auto key = static_cast<std::uint32_t>((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
+                if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+            }
+        return static_cast<int>(seen.size());
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+// Where a sprite lies on the screen through the camera whose view holds it.
+struct OnScreen {
+    const engine::Camera* camera = nullptr;
+    std::vector<engine::Vec2> samples;  // a grid over the inner part of the sprite
+};
+
+std::optional<OnScreen> Locate(const engine::SpriteRenderer& sprite) {
+    const auto corners = sprite.WorldCorners();
+    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+        const engine::Rect px = camera->PixelRect();
+        OnScreen where;
+        where.camera = camera;
+        bool inside = true;
+        for (int i = 1; i <= 4 && inside; ++i)
+            for (int j = 1; j <= 4; ++j) {
+                // Between 20 % and 80 % of the way across each side, clear of the edge line.
+                const float u = 0.2f + 0.6f * static_cast<float>(i - 1) / 3.0f;
+                const float v = 0.2f + 0.6f * static_cast<float>(j - 1) / 3.0f;
+                const engine::Vec3 world = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+                const engine::Vec2 s = camera->WorldToScreenPoint(world).xy();
+                if (!px.Contains(s)) {
+                    inside = false;
+                    break;
+                }
+                where.samples.push_back(s);
+            }
+        if (inside) return where;
+    }
+    return std::nullopt;
+}
+
+// The screen rectangles of every UI element the UI cameras and overlays draw: what could lie
+// over a sprite of the world.
+std::vector<engine::Rect> UiCover(const engine::Scene& scene) {
+    std::vector<engine::Rect> out;
+    for (const auto& pass : engine::sdl::BuildDrawPasses(scene, engine::Screen::Width(), engine::Screen::Height()))
+        for (const auto& item : pass.items) {
+            if (item.kind != engine::sdl::DrawItem::Kind::Graphic || item.graphic->EffectiveAlpha() <= 0.01f) continue;
+            const auto* canvas = item.graphic->GetCanvas();
+            if (canvas == nullptr || canvas->RootCanvas().GetRenderMode() == engine::RenderMode::WorldSpace) continue;
+            engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const engine::Vec3& c : item.graphic->Rect().WorldCorners()) {
+                const engine::Vec2 s = engine::sdl::ToScreen(pass.camera, c);
+                lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+                hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+            }
+            out.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        }
+    return out;
+}
+
+bool Covered(const std::vector<engine::Rect>& cover, engine::Vec2 p) {
+    return std::any_of(cover.begin(), cover.end(), [&](const engine::Rect& r) { return r.Contains(p); });
+}
+
+// Of the samples the UI leaves in sight, the share showing `colour`; nullopt when the UI
+// hides all of them.
+std::optional<double> ShareShowing(const Png& png, const std::vector<engine::Vec2>& samples, const std::vector<engine::Rect>& cover,
+                                   Rgb colour) {
+    int seen = 0, matching = 0;
+    for (const engine::Vec2& s : samples) {
+        if (Covered(cover, s)) continue;
+        ++seen;
+        matching += Near(png.At(s), colour) ? 1 : 0;
+    }
+    if (seen == 0) return std::nullopt;
+    return static_cast<double>(matching) / seen;
+}
+
+engine::GameObject* FindPath(const engine::GameObject& root, std::initializer_list<const char*> names) {
+    const engine::GameObject* o = &root;
+    for (const char* n : names) {
+        o = o->FindDeep(n);
+        if (o == nullptr) return nullptr;
+    }
+    return const_cast<engine::GameObject*>(o);
+}
+
+// The bodies of risen zombies (the mask is off once a zombie stands on the ground) shown in
+// their own colours.
+std::vector<const engine::SpriteRenderer*> StandingZombies(const engine::Scene& scene) {
+    std::vector<const engine::SpriteRenderer*> out;
+    const engine::GameObject* manager = scene.FindDeep("EnemyManager");
+    if (manager == nullptr) return out;
+    for (const engine::GameObject* zombie : manager->Children()) {
+        if (!zombie->ActiveInHierarchy()) continue;
+        const engine::GameObject* figure = zombie->Find("Display/Figure");
+        const engine::GameObject* mask = zombie->FindChild("Mask");
+        if (figure == nullptr || mask == nullptr) continue;
+        const auto* body = figure->GetComponent<engine::SpriteRenderer>();
+        const auto* m = mask->GetComponent<engine::SpriteMask>();
+        if (body == nullptr || !body->IsVisible() || !body->GetSprite() || (m != nullptr && m->IsActiveAndEnabled())) continue;
+        // In its own colours: not flashing from a hit, not tinted by frost.
+        if (body->GetColor() != engine::Color::White() || body->Properties().GetFloat("_FillPhase", 0.0f) != 0.0f) continue;
+        out.push_back(body);
+    }
+    return out;
+}
+
+class FightScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot_ = engine::TextAssets::Root();
+        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+        engine::Random::Global().Seed(7);
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        dir_ = std::filesystem::temp_directory_path() / ("bloomhold-screenshot-" + std::to_string(stamp));
+        std::filesystem::create_directories(dir_);
+        bloomhold::Singletons::ResetAll();
+        previousStore_ = engine::Prefs::Install(std::make_unique<engine::MemoryPreferenceStore>());
+    }
+    void TearDown() override {
+        player_.reset();
+        runner_.reset();
+        bloomhold::Singletons::ResetAll();
+        engine::Prefs::Install(std::move(previousStore_));
+        engine::TextAssets::SetRoot(previousRoot_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // The game as the program starts it for a player who has had the tutorial fight, with
+    // the automatic player at the controls.
+    void StartGame() {
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+        engine::Engine& engine = runner_->engine();
+        bloomhold::GuideProgress::Instance().GuidedFight.SetValue(true);
+        bloomhold::DesktopNativeSide::Install(engine, bloomhold::DesktopNativeSettings::ForDataDir(dir_));
+        (void)bloomhold::CrossAndroid::Instance();
+        game_ = bloomhold::BuildGameScene(runner_->scene());
+        ASSERT_TRUE(game_.battle.controller);
+        player_.emplace(engine);
+        player_->Attach(*game_.battle.controller);
+    }
+
+    void Frame() {
+        player_->BeforeFrame();
+        runner_->Step();
+    }
+
+    std::filesystem::path previousRoot_;
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::PreferenceStore> previousStore_;
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+    bloomhold::GameScene game_;
+    std::optional<bloomhold::AutoPlayer> player_;
+};
+
+TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThem) {
+    StartGame();
+    const engine::Scene& scene = runner_->scene();
+    const auto* background = game_.battle.background.Get();
+    ASSERT_NE(background, nullptr);
+    // Into the first mission (its background shows), then on until a zombie stands in the
+    // open beside the hero.
+    const engine::SpriteRenderer* zombie = nullptr;
+    std::optional<OnScreen> zombieAt;
+    for (int frame = 0; frame < 60 * 300 && zombie == nullptr; ++frame) {
+        Frame();
+        if (!background->GetSprite() || frame % 10 != 0) continue;
+        const auto cover = UiCover(scene);
+        for (const auto* body : StandingZombies(scene)) {
+            auto at = Locate(*body);
+            if (!at) continue;
+            const auto free = std::count_if(at->samples.begin(), at->samples.end(), [&](auto p) { return !Covered(cover, p); });
+            if (free >= 8) {
+                zombie = body;
+                zombieAt = at;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(zombie, nullptr) << "no zombie came into the open within 300 s of play";
+
+    const engine::GameObject* heroFigure = FindPath(*game_.battle.root, {"Gun", "MainPlayer", "Figure"});
+    ASSERT_NE(heroFigure, nullptr);
+    const auto* hero = heroFigure->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(hero, nullptr);
+    const auto heroAt = Locate(*hero);
+    ASSERT_TRUE(heroAt) << "the hero is outside every camera";
+
+    const std::filesystem::path file = dir_ / "fight.png";
+    ASSERT_EQ(engine::sdl::SaveScreenshot(scene, file), "");
+    const auto cover = UiCover(scene);
+    const Png png(file);
+    ASSERT_TRUE(png.Loaded()) << IMG_GetError();
+    EXPECT_EQ(png.Width(), engine::Screen::Width());
+    EXPECT_EQ(png.Height(), engine::Screen::Height());
+    EXPECT_GT(png.DistinctColours(8), 6) << "the picture is nearly blank";
+
+    // The zombie's placeholder where its camera shows it.
+    EXPECT_EQ(engine::sdl::KindOf(zombie->gameObject(), zombie->GetSprite()->name), PlaceholderKind::Zombie);
+    const auto zombieShare = ShareShowing(png, zombieAt->samples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Zombie).fill));
+    ASSERT_TRUE(zombieShare);
+    EXPECT_GE(*zombieShare, 0.6) << "zombie " << zombie->gameObject().Parent()->Parent()->Name();
+
+    // The hero in the zombies' region, through the enemy camera.
+    EXPECT_EQ(heroAt->camera->gameObject().Name(), "EnemyCamera");
+    const auto heroShare = ShareShowing(png, heroAt->samples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Hero).fill));
+    ASSERT_TRUE(heroShare) << "the UI hides the hero";
+    EXPECT_GE(*heroShare, 0.5);
+
+    // The field's background under the main camera, wherever nothing else stands on it.
+    std::vector<engine::Vec2> fieldSamples;
+    const engine::Camera* main = engine::Camera::Main();
+    ASSERT_NE(main, nullptr);
+    for (float x = -4.5f; x <= 4.5f; x += 1.5f)
+        for (float y = -7.0f; y <= 1.0f; y += 1.0f) fieldSamples.push_back(main->WorldToScreenPoint({x, y, 0}).xy());
+    const auto fieldShare = ShareShowing(png, fieldSamples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Field).fill));
+    ASSERT_TRUE(fieldShare) << "the UI hides the whole field";
+    EXPECT_GE(*fieldShare, 0.4);
+}
+
+}  // namespace
