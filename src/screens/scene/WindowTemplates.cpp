@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/scene/UiRoot.h"
+#include "battle/ui/MainScreenParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +106,8 @@ void BuildMainWindow(engine::GameObject& root) {
         engine::GameObject& amount = Node(counter, "Amount", {0.5f, 0.5f}, {40.0f, 0.0f}, {220.0f, 80.0f});
         AddText(amount, "0", 40);
     }
+    // The mission strip under the top bar and the skill buttons at the right edge.
+    BuildMainScreenBattleParts(root);
     root.AddComponent<MainWindow>();
 }
 
