@@ -1,5 +1,9 @@
 #include "app/autoplay/FieldView.h"
 
+#include "app/autoplay/FieldArea.h"
+#include "battle/beans/Bullet.h"
+#include "battle/drops/Coin.h"
+#include "battle/touch/FightTouch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -9,15 +13,33 @@
 
 namespace bloomhold {
 
-// Beans and coins are not told apart yet: every tap goes to a random point of the field.
-std::optional<engine::Vec2> FieldView::DropToTap() const { return std::nullopt; }
+std::optional<engine::Vec2> FieldView::DropToTap() const {
+    const Dropable* bean = nullptr;
+    const Dropable* coin = nullptr;
+    for (Dropable* drop : engine_->scene().FindComponents<Dropable>()) {
+        const engine::GameObject& object = drop->gameObject();
+        if (!object.ActiveInHierarchy() || drop->IsTouched() || drop->IsFlying()) continue;
+        const engine::Vec3 p = object.transform().Position();
+        if (!field_area::Holds(p)) continue;
+        if (dynamic_cast<const Bullet*>(drop) != nullptr) {
+            if (bean == nullptr || p.y < bean->gameObject().transform().Position().y) bean = drop;
+        } else if (dynamic_cast<const Coin*>(drop) != nullptr) {
+            if (coin == nullptr) coin = drop;
+        }
+    }
+    const Dropable* pick = bean != nullptr ? bean : coin;
+    if (pick == nullptr) return std::nullopt;
+    return ScreenPoint(pick->gameObject().transform().Position());
+}
 
 bool FieldView::TapLandsOnField(engine::Vec2 screen) const {
     const auto hits = engine::EventSystem::Of(*engine_).RaycastAll(screen);
-    for (const engine::GameObject* o = hits.empty() ? nullptr : hits.front().gameObject.Get(); o != nullptr;
-         o = o->Parent())
+    if (hits.empty()) return false;
+    for (const engine::GameObject* o = hits.front().gameObject.Get(); o != nullptr; o = o->Parent()) {
         if (o->GetComponent<engine::Selectable>() != nullptr) return false;
-    return true;
+        if (o->GetComponent<FightTouch>() != nullptr) return true;
+    }
+    return false;
 }
 
 engine::Vec2 FieldView::ScreenPoint(engine::Vec3 field) const { return engine::WorldToScreen(engine::Camera::Main(), field); }
