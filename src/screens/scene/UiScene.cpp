@@ -1,10 +1,12 @@
 #include "screens/scene/UiScene.h"
 
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "screens/failed/FailedTemplates.h"
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
 
@@ -13,6 +15,11 @@ namespace bloomhold {
 namespace {
 
 std::string TemplatePath(WindowName id) { return "UI\\" + WindowNameText(id); }
+
+std::map<WindowName, std::function<void(engine::GameObject&)>>& HigherBuilders() {
+    static std::map<WindowName, std::function<void(engine::GameObject&)>> builders;
+    return builders;
+}
 
 }  // namespace
 
@@ -23,10 +30,23 @@ void RegisterWindowTemplates() {
             case WindowName::FightWindow: builder = [](engine::GameObject& root) { BuildFightWindow(root); }; break;
             case WindowName::LoadingWindow: builder = BuildLoadingWindow; break;
             case WindowName::MainWindow: builder = BuildMainWindow; break;
-            default: builder = [settings](engine::GameObject& root) { BuildPlaceholderWindow(root, settings); };
+            case WindowName::FightFailedWindow: builder = [](engine::GameObject& root) { BuildFightFailedWindow(root); }; break;
+            case WindowName::PassWindow: builder = BuildPassWindow; break;
+            default:
+                if (auto it = HigherBuilders().find(settings.id); it != HigherBuilders().end())
+                    builder = it->second;
+                else
+                    builder = [settings](engine::GameObject& root) { BuildPlaceholderWindow(root, settings); };
         }
         engine::Templates::Register(TemplatePath(settings.id), std::move(builder));
     }
+}
+
+void SetWindowBuilder(WindowName id, std::function<void(engine::GameObject&)> builder) {
+    if (builder)
+        HigherBuilders()[id] = std::move(builder);
+    else
+        HigherBuilders().erase(id);
 }
 
 UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {

@@ -5,7 +5,10 @@
 // assets/Animators. Call once per scene, after the battle half exists or before it: the
 // windows only reach the battle when they open.
 
+#include <functional>
+
 #include "UIFrameWork/scene/UiRoot.h"
+#include "UIFrameWork/window/WindowName.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,6 +27,11 @@ struct UiScene {
 
 // Registers the window templates (again, harmlessly, on a second call).
 void RegisterWindowTemplates();
+
+// Gives `id` a template builder of a higher library (the meta-game screens register theirs
+// before the scene is built) in place of the stand-in; every later RegisterWindowTemplates
+// uses it. An empty builder brings the stand-in back.
+void SetWindowBuilder(WindowName id, std::function<void(engine::GameObject&)> builder);
 
 // Builds the frame and every window under it, then activates it: the window manager
 // registers the windows (inactive) on its creation.
