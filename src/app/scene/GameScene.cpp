@@ -1,9 +1,12 @@
 #include "app/scene/GameScene.h"
 
+#include "meta/scene/MetaWindows.h"
+
 namespace bloomhold {
 
 GameScene BuildGameScene(engine::Scene& scene) {
     GameScene game;
+    RegisterMetaWindows();  // the meta-game screens in place of their stand-ins
     game.ui = BuildUiScene(scene);
     BattleSceneOptions options;
     options.coinTr = game.ui.coinTr;
