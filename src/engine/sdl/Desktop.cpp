@@ -26,8 +26,7 @@ struct VideoSubsystem {
 
 // Video drivers that start without showing anything to anybody.
 bool ShowsNothing(const char* driver) {
-    return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0 ||
-           std::strcmp(driver, "evdev") == 0;
+    return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
 }  // namespace

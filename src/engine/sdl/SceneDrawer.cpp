@@ -199,7 +199,8 @@ public:
         if (box.w < 1.0f || box.h < 1.0f) return;
         const float pixelsPerUnit = unitsHigh > 1e-6f ? q.Height() / unitsHigh : 1.0f;
         int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * pixelsPerUnit));
-        px = std::clamp(px, 6, 300);
+        // One line stands about as tall as its font size: no bigger than the rectangle allows.
+        px = std::clamp(std::min(px, static_cast<int>(box.h)), 6, 300);
         const TextAnchor a = text.Alignment();
         const int column = static_cast<int>(a) % 3;
         const int row = static_cast<int>(a) / 3;
