@@ -185,6 +185,7 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     out.controller = &controller.AddComponent<GameController>(std::move(refs));
 
     out.hero = BuildHeroScene(root, mainCamera);
+    out.pets = BuildPetScene(root);
 
     root.SetActive(true);
     return out;

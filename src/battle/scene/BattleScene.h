@@ -16,12 +16,14 @@
 //     EnemyBorders           Left, Right, Up, Down (tag "EnemyBorder"), each with target points
 //     GameController
 //     Gun, Magazine, DropableManager, FightTouchCanvas, GuideClick   (HeroScene.h)
+//     PetManager, ScreenBorders                                      (PetScene.h)
 //
 // Every zombie template of the loaded tables and their death effects are registered first.
 // The tree is built inactive and switched on at the end, so every part is in place before
 // the first creation callback.
 
 #include "battle/scene/HeroScene.h"
+#include "battle/scene/PetScene.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ struct BattleScene {
     engine::Ref<engine::SpriteRenderer> background;
     engine::Ref<engine::GameObject> gardenDestroy;
     HeroScene hero;  // the hero, the magazine, the drops and the touch surface
+    PetScene pets;   // the pet slots and the screen borders of pet bullets
 };
 
 // Clip lengths of the overlays, in seconds (they time the rebirth, dying and curtain steps).
