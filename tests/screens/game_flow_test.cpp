@@ -13,11 +13,14 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
+#include "engine/ui/UiDriver.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/fight/GameStateStore.h"
 #include "foundation/stores/GuideProgress.h"
+#include "foundation/stores/PetCollection.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
+#include "guide_player.h"
 #include "screens/fight/FightWindow.h"
 #include "screens/scene/UiScene.h"
 
@@ -73,6 +76,8 @@ TEST_F(GameFlowTest, AFreshInstallFightsTheFirstTutorialWaveOnTheRealScreens) {
     runner->RunForGameSeconds(2.5);
     EXPECT_TRUE(IsOpen(WindowName::FightWindow));
     EXPECT_GT(Enemies().AliveCount(), 0u);
+    engine::UiDriver driver(*runner);
+    EXPECT_GT(guideplay::PlayGuide(*runner, driver), 0);  // the tutorial's opening talk
     ClearWave();
     EXPECT_EQ(Mission(), -2);
     EXPECT_TRUE(IsOpen(WindowName::FightWindow));
@@ -81,6 +86,8 @@ TEST_F(GameFlowTest, AFreshInstallFightsTheFirstTutorialWaveOnTheRealScreens) {
 
 TEST_F(GameFlowTest, ABossCountdownFailsTheFightTheFailureSurvivesARestartAndARebirthReturnsToMissionOne) {
     bloomhold::GuideProgress::Instance().GuidedFight.SetValue(true);
+    // The tutorial's strong pets leave with the tutorial this stored state skips.
+    bloomhold::PetCollection::Instance().ActivePets.Clear();
     auto& progress = bloomhold::PlayerProgress::Instance();
     progress.CurMission.SetValue(9);
     // Every zombie kind already met, so the clear does not stop at the bestiary's reminder.
@@ -109,6 +116,9 @@ TEST_F(GameFlowTest, ABossCountdownFailsTheFightTheFailureSurvivesARestartAndARe
     EXPECT_FALSE(IsOpen(WindowName::FightWindow));
 
     bloomhold::GameController::Instance()->StartReborn();
+    runner->RunForGameSeconds(1.5);
+    engine::UiDriver driver(*runner);
+    guideplay::PlayGuide(*runner, driver);  // the first rebirth's talk
     runner->RunForGameSeconds(5.0);
     EXPECT_EQ(Mission(), 1);
     EXPECT_EQ(bloomhold::PlayerProgress::Instance().LastRebornMission.GetValue(), 10);
