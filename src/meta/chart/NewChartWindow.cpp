@@ -24,6 +24,7 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
+#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/PopupParts.h"
 #include "screens/scene/TemplateParts.h"
 
@@ -213,7 +214,7 @@ void NewChartWindow::HideComplete() {
         // The reminder road: the next reminder or the mission's clear.
         if (checkClear_) {
             checkClear_();
-        } else if (auto controller = GameController::Instance()) {
+        } else if (GameController* controller = ExistingInstance<GameController>()) {
             controller->CheckClear();
         }
         AdService::ShowInterstitial(kInterstitialPosition);

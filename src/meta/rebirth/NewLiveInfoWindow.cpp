@@ -18,6 +18,7 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
+#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
@@ -108,7 +109,7 @@ void NewLiveInfoWindow::ApplyReborn() {
     PlayerProgress::Instance().AddDiamond(GameSession::Instance().rebornReward);
     if (startReborn_) {
         startReborn_();
-    } else if (auto controller = GameController::Instance()) {
+    } else if (GameController* controller = ExistingInstance<GameController>()) {
         controller->StartReborn();
     }
     Hide();

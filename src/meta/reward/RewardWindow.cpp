@@ -20,6 +20,7 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
+#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
@@ -203,7 +204,7 @@ void RewardWindow::HideComplete() {
     GameSession& session = GameSession::Instance();
     if (session.showMoneyFly && IsCurrency(rewardType_)) {
         const std::int32_t kind = rewardType_ == "coin" ? 1 : rewardType_ == "star" ? 2 : 3;
-        if (auto money = SpawnMoneyManager::Instance()) money->ShowEffect(kind);
+        if (SpawnMoneyManager* money = ExistingInstance<SpawnMoneyManager>()) money->ShowEffect(kind);
     }
     session.showMoneyFly = false;
 }

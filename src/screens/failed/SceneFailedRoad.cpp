@@ -1,4 +1,5 @@
 #include "battle/controller/GameController.h"
+#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/FailedRoad.h"
 
 namespace bloomhold {
@@ -8,17 +9,17 @@ namespace {
 class SceneFailedRoad final : public IFailedRoad {
 public:
     bool IsFightBossFailed() const override {
-        auto controller = GameController::Instance();
-        return controller && controller->isFightBossFailed;
+        GameController* controller = ExistingInstance<GameController>();
+        return controller != nullptr && controller->isFightBossFailed;
     }
     void ClearFightBossFailed() override {
-        if (auto controller = GameController::Instance()) controller->isFightBossFailed = false;
+        if (GameController* controller = ExistingInstance<GameController>()) controller->isFightBossFailed = false;
     }
     void FightBegin() override {
-        if (auto controller = GameController::Instance()) controller->FightBegin();
+        if (GameController* controller = ExistingInstance<GameController>()) controller->FightBegin();
     }
     void FightAgain() override {
-        if (auto controller = GameController::Instance()) controller->FightAgain();
+        if (GameController* controller = ExistingInstance<GameController>()) controller->FightAgain();
     }
 };
 
