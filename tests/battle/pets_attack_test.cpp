@@ -267,6 +267,21 @@ TEST_F(PetAttackTest, APetWithoutASoundIdIsLoggedAndStillAttacks) {
     EXPECT_EQ(Amounts(DamageType::Normal), (std::vector<std::string>{"1000"}));
 }
 
+TEST_F(PetAttackTest, APetWhoseSoundHasNoRowStillAttacks) {
+    BuildPets();
+    StartFight(kNormalMission);
+    KeepZombies(1);
+    Plain(kType8);
+    // A sound controller that reads a sound table without pet sounds.
+    engine::TextAssets::SetRoot(std::string(BLOOMHOLD_TEST_FIXTURES) + "/sound");
+    engine::Destroy(&bloomhold::SoundController::Instance()->gameObject());
+    engine::LogCapture log;
+    PlaceOnly(kType8);
+    ASSERT_TRUE(Runner().RunForGameSeconds(1.05));
+    EXPECT_TRUE(log.Contains("doesn't contains soundType :Pet24Hit"));
+    EXPECT_EQ(Amounts(DamageType::Normal), (std::vector<std::string>{"1000"}));
+}
+
 TEST_F(PetAttackTest, NoAttackOutsideAFightOrWhileAGuideStepRuns) {
     BuildPets();
     StartFight(kNormalMission);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/SkillHooks.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -240,6 +241,22 @@ TEST_F(PetManagerTest, AGoneManagerHearsNothingMore) {
     EXPECT_EQ(bloomhold::SkillHooks::Instance().petSpeedUp.Count(), 0u);
     bloomhold::BattleHooks::Instance().destroyAllPets.Raise();
     EXPECT_EQ(Pets().ActivePets.Count(), 1u);
+}
+
+TEST_F(PetManagerTest, TheUpgradeFlashFadesOverOneSecondOfGameTime) {
+    BuildPets();
+    Own(6);
+    Manager().UpPet(6, 1);
+    Pet& pet = *Manager().GetLoadedPet(6);
+    Runner().Step();
+    pet.PlayUpgradeAni();
+    EXPECT_EQ(pet.UpgradeAnimator()->CurrentStateName(), "Upgrade");
+    const auto phase = [&pet] { return pet.MeshRenderer()->Properties().GetFloat("_FillPhase", -1.0f); };
+    EXPECT_FLOAT_EQ(phase(), 1.0f);
+    ASSERT_TRUE(Runner().RunForGameSeconds(0.5));
+    EXPECT_NEAR(phase(), 0.5f, 0.04f);
+    ASSERT_TRUE(Runner().RunForGameSeconds(0.55));
+    EXPECT_FLOAT_EQ(phase(), 0.0f);
 }
 
 TEST_F(PetManagerTest, TheWeakestSlotWithNoPetLoadedIsSlotOne) {

@@ -89,7 +89,6 @@ protected:
     void BuildPets(std::int32_t mission = kNormalMission) {
         Progress().CurMission.SetValue(mission);
         BuildBattle();
-        if (Battle().root->FindChild("PetManager") == nullptr) bloomhold::BuildPetScene(*Battle().root);
         Runner().Step();
         bloomhold::Dbg::SetDebugLevel(bloomhold::Dbg::DEBUGLEVEL::DEBUG);
     }
@@ -101,7 +100,7 @@ protected:
         return keys;
     }
 
-    static PetManager& Manager() { return *PetManager::Instance(); }
+    PetManager& Manager() { return *Battle().pets.manager; }
     static bloomhold::PetCollection& Pets() { return bloomhold::PetCollection::Instance(); }
     static bloomhold::GameSession& Session() { return bloomhold::GameSession::Instance(); }
     bloomhold::PetInfo& Row(std::int32_t petId) { return Tables().petInfos.At(petId); }
