@@ -65,13 +65,18 @@ protected:
         engine::TextAssets::SetRoot(previousRoot_);
     }
 
-    // A returning player at `mission` with no pets placed opens the game: the loading screen,
-    // then the fight.
+    // A returning player at `mission`, past the tutorial and with no pets placed, opens the
+    // game: the loading screen, then the fight.
     void Launch(std::int32_t mission) {
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
         native_ = &platform_test::RecordingNativeChannel::Install(Runner().engine());
-        bloomhold::GuideProgress::Instance().GuidedFight.SetValue(true);
+        // The tutorial is behind this player: every guide is done.
+        bloomhold::GuideProgress& guides = bloomhold::GuideProgress::Instance();
+        guides.GuidedFight.SetValue(true);
+        std::vector<std::int32_t> guideIds;
+        for (const auto& [id, steps] : guides.guideSteps) guideIds.push_back(id);
+        for (std::int32_t id : guideIds) guides.MarkGuideDone(id);
         Progress().CurMission.SetValue(mission);
         std::vector<std::int32_t> met;  // every zombie kind already met: no bestiary reminder
         for (const auto& [id, row] : bloomhold::ConfigTables::Get().enemyInfos) met.push_back(id);
