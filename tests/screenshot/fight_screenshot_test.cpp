@@ -218,12 +218,17 @@ protected:
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    // The game as the program starts it for a player who has had the tutorial fight, with
+    // The game as the program starts it for a player who has been through every guide, with
     // the automatic player at the controls.
     void StartGame() {
         runner_ = std::make_unique<engine::HeadlessRunner>();
         engine::Engine& engine = runner_->engine();
-        bloomhold::GuideProgress::Instance().GuidedFight.SetValue(true);
+        bloomhold::GuideProgress& guides = bloomhold::GuideProgress::Instance();
+        guides.GuidedFight.SetValue(true);
+        guides.UnlockAllGuide.SetValue(true);
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, steps] : guides.guideSteps) ids.push_back(id);
+        for (std::int32_t id : ids) guides.MarkGuideDone(id);
         bloomhold::DesktopNativeSide::Install(engine, bloomhold::DesktopNativeSettings::ForDataDir(dir_));
         (void)bloomhold::CrossAndroid::Instance();
         game_ = bloomhold::BuildGameScene(runner_->scene());
@@ -280,6 +285,9 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
 
     const std::filesystem::path file = dir_ / "fight.png";
     ASSERT_EQ(engine::sdl::SaveScreenshot(scene, file), "");
+    // BLOOMHOLD_KEEP_SCREENSHOT=<file> keeps the picture to look at.
+    if (const char* keep = std::getenv("BLOOMHOLD_KEEP_SCREENSHOT"); keep != nullptr && *keep != '\0')
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
     const auto cover = UiCover(scene);
     const Png png(file);
     ASSERT_TRUE(png.Loaded()) << IMG_GetError();
