@@ -87,7 +87,8 @@ TEST_F(DropItemsTest, ADropHandedBackTwiceIsNeverHandedOutTwice) {
 
 TEST_F(DropItemsTest, ADropLostBelowTheFieldGoesBackToItsSpawner) {
     BuildField();
-    Bullet& bean = BeanAt(0.0f, -10.5f);
+    Bullet& bean = BeanAt(0.0f, -10.5f, true);
+    ASSERT_TRUE(bean.HasRedEffect());
     Coin& coin = CoinAt(1.0f, -10.5f);
     ASSERT_TRUE(coin.IsCollectPending());
     BeanAt(2.0f, -9.5f);  // still above the line
@@ -95,6 +96,7 @@ TEST_F(DropItemsTest, ADropLostBelowTheFieldGoesBackToItsSpawner) {
     EXPECT_EQ(BeanCount(), 1);
     EXPECT_EQ(CoinCount(), 0);
     EXPECT_FALSE(bean.gameObject().ActiveSelf());
+    EXPECT_FALSE(bean.HasRedEffect());  // its next life may be a normal bean
     // The lost coin's collection is called off: it never adds its value later.
     EXPECT_FALSE(coin.IsCollectPending());
     const std::string coins = Progress().CurCoin.GetValue();

@@ -87,6 +87,8 @@ void Bullet::Release() {
     Dropable::Release();
     isLoading_ = false;
     ShowTrail(false);
+    // A red bean lost below the field still glows: its next life may be a normal bean.
+    CheckDestroyRedEffect();
 }
 
 void Bullet::CheckCreateRedEffect() {

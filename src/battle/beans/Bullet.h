@@ -4,7 +4,8 @@
 // queues it as one shot. A red bean (BulletInfo row 2) deals critical damage and buzzes the
 // phone when picked: a tap always, a swipe at most once per "VibrationInterval" seconds of the
 // local clock across all beans (a clock set back counts as the interval having passed).
-// Picking a bean that is already on its way does nothing more.
+// Picking a bean that is already on its way does nothing more. Release also removes a glow
+// the bean still has (a red bean lost below the field).
 // Pooled by the bean spawner: Init on the field, picked, flying, released on arrival.
 
 #include <string>
