@@ -1,8 +1,8 @@
 // The whole game, headless, through the real scene and a real preference file: a fresh
 // install's tutorial, missions cleared by hits, a boss countdown failing mission 10, the
 // failed screen brought back by a restart of the process, and a rebirth to mission 1.
-// The tutorial and the bestiary are not built yet; the test plays their part where the
-// battle hands over to them (the "dying" and "deadBlack" triggers, the bestiary reminder).
+// The tutorial is played by tapping its panels and overlays; the bestiary is not built yet,
+// so the test plays its reminder's part.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,12 +23,14 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
+#include "engine/ui/UiDriver.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/fight/GameStateStore.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "screens/guide_player.h"
 
 namespace {
 
@@ -68,35 +70,21 @@ protected:
     // The app quits, the process ends and the store file is closed.
     void CloseProcess() {
         if (!runner_) return;
+        driver_.reset();
         runner_->Quit();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
         engine::Prefs::Install(std::move(previousStore_));  // the SQLite store is destroyed here
     }
 
-    // Where the battle hands over to the tutorial: the hero dies after the last tutorial
-    // fight and the scripted rebirth follows its blackout.
-    void PlayTheTutorialsPart() {
-        dyingDue_ = rebirthDue_ = false;
-        subscription_ = bloomhold::BattleHooks::Instance().guideCheckTrigger.Subscribe(
-            [this](const std::string& name, int, bool&) {
-                if (name == "dying") dyingDue_ = true;
-                if (name == "deadBlack") rebirthDue_ = true;
-            });
-    }
+    // The tutorial's panels and overlays are tapped through the input, as a player does.
+    void PlayTheTutorialsPart() { driver_ = std::make_unique<engine::UiDriver>(*runner_); }
 
     // One frame, then what the tutorial and the bestiary would do in it.
     void Frame() {
         runner_->Step();
         auto controller = bloomhold::GameController::Instance();
-        if (dyingDue_) {
-            dyingDue_ = false;
-            controller->PlayerDead();
-        }
-        if (rebirthDue_) {
-            rebirthDue_ = false;
-            controller->StartReborn();
-        }
+        if (engine::GameObject* tap = guideplay::GuideTapTarget()) driver_->Click(*tap);
         if (IsOpen(WindowName::NewChartWindow)) {  // the bestiary announces its new entries
             Progress().NewUnlockEnemyIds.Clear();
             Progress().NewUnlockPlayerIds.Clear();
@@ -145,9 +133,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> previousStore_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     platform_test::RecordingNativeChannel* native_ = nullptr;
-    engine::ScopedSubscription subscription_;
-    bool dyingDue_ = false;
-    bool rebirthDue_ = false;
+    std::unique_ptr<engine::UiDriver> driver_;
 };
 
 TEST_F(GameAcceptanceTest, FromAFreshInstallThroughALostBossFightARestartAndARebirth) {

@@ -1,7 +1,10 @@
 #pragma once
-// What the screens need to know of the tutorial: whether a guide step runs (answered by the
-// tutorial manager through the battle hooks' guideIsGuiding; no answer means none runs), and
-// OnGuideStateChanged, which the tutorial raises whenever a guide starts, pauses or ends.
+// What the screens need to know of the tutorial, without depending on its manager: whether a
+// guide step runs (answered by GuideManager through the battle hooks' guideIsGuiding; no
+// answer means none runs) and the tutorial's three events, which GuideManager raises:
+//   OnGuideStateChanged  a guide started, resumed or left guide mode
+//   OnGuideBegin         a guide starts or resumes
+//   OnGuideEnded         guide mode was left
 // Main thread only; plain singleton, fresh with each engine.
 
 #include "battle/hooks/BattleHooks.h"
@@ -13,6 +16,8 @@ namespace bloomhold {
 class GuideSignals final : public Singleton<GuideSignals> {
 public:
     engine::Event<> OnGuideStateChanged;
+    engine::Event<> OnGuideBegin;
+    engine::Event<> OnGuideEnded;
 
     static bool IsGuiding() { return BattleHooks::Instance().IsGuiding(); }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "screens/failed/FailedTemplates.h"
+#include "screens/guide/GuideScene.h"
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
 
@@ -62,6 +63,7 @@ UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
             built.diamondTr = window->Find("TopBar/Diamond/Icon");
         }
     }
+    BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
     ActivateUiRoot(built.ui);
     return built;
 }

@@ -1,0 +1,48 @@
+#pragma once
+// Plays the tutorial's part as a player does, through the real input: taps the target of the
+// overlay on screen, else the speech panel on screen (the first tap of a panel finishes its
+// text, the next goes on). Finds them by their scene names, the way the automatic player does.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/UiDriver.h"
+
+namespace guideplay {
+
+inline constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
+
+// The object of the tutorial a tap should go to now, or nullptr when none is up.
+inline engine::GameObject* GuideTapTarget() {
+    engine::GameObject& root = engine::UiDriver::Find(kGuideRoot);
+    if (engine::GameObject* overlays = root.FindChild("Overlays")) {
+        for (std::size_t i = 0; i < overlays->ChildCount(); ++i) {
+            engine::GameObject& overlay = overlays->Child(i);
+            if (overlay.ActiveInHierarchy()) return overlay.FindChild("Target");
+        }
+    }
+    if (engine::GameObject* talks = root.FindChild("Talks")) {
+        for (std::size_t i = 0; i < talks->ChildCount(); ++i) {
+            engine::GameObject& talk = talks->Child(i);
+            if (talk.ActiveInHierarchy()) return &talk;
+        }
+    }
+    return nullptr;
+}
+
+// Taps what the tutorial shows until nothing of it is up (or `maxTaps` taps), letting
+// `settle` real seconds pass after each tap. Returns the number of taps.
+inline int PlayGuide(engine::HeadlessRunner& runner, engine::UiDriver& driver, int maxTaps = 40, double settle = 0.1) {
+    int taps = 0;
+    while (taps < maxTaps) {
+        engine::GameObject* target = GuideTapTarget();
+        if (target == nullptr) break;
+        driver.Click(*target);
+        ++taps;
+        runner.RunForRealSeconds(settle);
+    }
+    return taps;
+}
+
+}  // namespace guideplay
