@@ -183,6 +183,7 @@ TEST_F(PetTrialTest, ClosingTheSaleForgetsItsPetAndDate) {
     Manager().SetPetOnSale(true);
     Manager().SetPetOnSale(false);
     EXPECT_FALSE(Manager().IsSaleCountdownRunning());
+    Runner().RunForGameSeconds(1.5);  // the entry the opening had asked for does not come
     EXPECT_EQ(saleEntries, (std::vector<bool>{false}));
     EXPECT_EQ(Progress().PetOnSaleID.GetValue(), -1);
     EXPECT_EQ(SaleStart(), engine::DateTime::MinValue());

@@ -19,8 +19,8 @@
 // Beyond the bare rules: a pet whose template is missing is logged with its id and the other
 // pets are still placed; a slot outside 1..6 in the stored data is logged and left alone;
 // placing a trial pet that already stands on a slot only restarts its countdown; a clock set
-// back never gives the sale more than its full time; the timer badge's fill is 0 when the trial
-// time is 0. Taking off or swapping a pet that was never loaded changes the stored slots only.
+// back never gives the sale more than its full time; closing or reopening the sale cancels a
+// sale entry still waiting to show; the timer badge's fill is 0 when the trial time is 0. Taking off or swapping a pet that was never loaded changes the stored slots only.
 
 #include <array>
 #include <cstdint>

@@ -136,6 +136,8 @@ void PetManager::RefreshTempPetTimer() {
 
 void PetManager::SetPetOnSale(bool open) {
     saleCountdown_.Stop();
+    // An entry still waiting to show belongs to the sale being replaced or closed.
+    CancelInvoke("ShowPetOnSaleEntry");
     if (!open) {
         PetHooks::Instance().showPetOnSalePart.Raise(false);
         Progress().PetOnSaleID.SetValue(-1);
