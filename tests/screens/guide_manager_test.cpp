@@ -199,6 +199,27 @@ TEST(GuideManagerTest, AStepEndsOnceWhateverCallsItsCompletion) {
     EXPECT_EQ(f.Store().GetInt("CurGuideStepId", -1), 2);
 }
 
+TEST(GuideManagerTest, ADelayedTriggerWaitsGameTimeAndADelayStepCancelsIt) {
+    {
+        GuideFixture f;
+        f.Guide().DelayCheckTrigger(1.0f, "missionEnd", 3);
+        engine::Time::SetTimeScale(0.0f);
+        f.runner.RunForRealSeconds(2.0);
+        engine::Time::SetTimeScale(1.0f);
+        EXPECT_FALSE(f.Guide().IsGuiding());
+        f.runner.RunForGameSeconds(1.1);
+        EXPECT_TRUE(f.Guide().IsGuidingId(7));
+    }
+    GuideFixture g;
+    ASSERT_TRUE(g.Guide().CheckTrigger("gameStart", 0));
+    g.AdvanceTalk();
+    g.Guide().DelayCheckTrigger(1.0f, "missionEnd", 5);
+    g.AdvanceTalk();  // step 2's delay stops the manager's pending routines
+    g.runner.RunForGameSeconds(3.0);
+    EXPECT_EQ(g.Store().GetInt("CurGuideId", -1), 11);
+    EXPECT_EQ(g.Store().GetInt("CurGuideStepId", -1), 3);
+}
+
 TEST(GuideManagerTest, ResumeFollowsTheFirstRowsRule) {
     const struct {
         const char* what;
