@@ -124,6 +124,14 @@ TEST_F(RewardWindowTest, TheClaimActionRunsOnceAndTheBackKeyComesBack) {
     Claim();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(RewardWindow::HasClaimAction());
+
+    // The tutorial reaches the same action through the window manager.
+    auto* claim = dynamic_cast<bloomhold::IRewardClaimAction*>(Manager().GetWindow(WindowName::RewardWindow));
+    ASSERT_NE(claim, nullptr);
+    claim->SetClaimAction([&runs] { ++runs; });
+    OpenWith({"pet", "1"});
+    Claim();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(RewardWindowTest, AnUnknownTypeOrABadPetIdGrantsNothingNotEvenTheRewardBefore) {

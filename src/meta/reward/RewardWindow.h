@@ -22,6 +22,7 @@
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "engine/core/Ref.h"
 #include "foundation/tables/RewardInfo.h"
+#include "screens/guide/RewardClaim.h"
 
 namespace engine {
 class Button;
@@ -52,7 +53,7 @@ struct RewardWindowRefs {
     engine::Ref<engine::Text> exchangeCountTxt;
 };
 
-class RewardWindow : public UIBaseWindow {
+class RewardWindow : public UIBaseWindow, public IRewardClaimAction {
 public:
     explicit RewardWindow(RewardWindowRefs refs = {}) : refs_(std::move(refs)) {}
 
@@ -68,7 +69,8 @@ public:
     // The action the next claim runs once (process-wide); replaced by a later registration.
     static void RegisterClaimAction(std::function<void()> action);
     static bool HasClaimAction();
-    void SetClaimAction(std::function<void()> action) { RegisterClaimAction(std::move(action)); }
+    // The tutorial's road to RegisterClaimAction (through the window manager).
+    void SetClaimAction(std::function<void()> action) override { RegisterClaimAction(std::move(action)); }
 
     // Hands `reward` to the popup without losing it: shown at once when the popup is closed,
     // queued behind the shown one when it is open. Without a window manager nothing happens.
