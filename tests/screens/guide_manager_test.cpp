@@ -179,8 +179,21 @@ TEST(GuideManagerTest, RewardPetWaitsForTheClaimThenAPartEndsAndTheNextPartStart
     EXPECT_EQ(f.Store().GetInt("CurGuideId", -1), 0);
 }
 
-TEST(GuideManagerTest, WithoutAClaimTakingRewardPopupThePanelAdvancesRewardPet) {
-    GuideFixture f(false);
+TEST(GuideManagerTest, APopupWithOnlyAClaimButtonEndsRewardPetOnItsClick) {
+    GuideFixture f(guidetest::RewardPopup::ClaimButton);
+    ASSERT_TRUE(f.Guide().CheckTrigger("missionEnd", 5));
+    f.FinishTalk();
+    ASSERT_TRUE(bloomhold::UIManager::Instance()->IsShowWindow(bloomhold::WindowName::RewardWindow));
+    f.runner.RunForRealSeconds(0.5);
+    f.PressTalk();
+    EXPECT_EQ(f.Store().GetInt("CurGuideStepId", -1), 1);
+    f.driver.Click(f.claimButton->gameObject());  // the popup sits above the tutorial
+    EXPECT_EQ(f.Store().GetInt("CurGuideStepId", -1), 2);
+    EXPECT_FALSE(bloomhold::UIManager::Instance()->IsShowWindow(bloomhold::WindowName::RewardWindow));
+}
+
+TEST(GuideManagerTest, WithoutAClaimReportingRewardPopupThePanelAdvancesRewardPet) {
+    GuideFixture f(guidetest::RewardPopup::None);
     engine::LogCapture log;
     ASSERT_TRUE(f.Guide().CheckTrigger("missionEnd", 5));
     f.FinishTalk();

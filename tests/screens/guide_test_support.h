@@ -21,6 +21,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
@@ -56,6 +57,15 @@ private:
     std::function<void()> claim_;
 };
 
+// A reward popup that knows nothing of the tutorial: only a claim button that closes it.
+class ButtonRewardWindow final : public bloomhold::UIBaseWindow {
+public:
+    WindowName GetWindowName() const override { return WindowName::RewardWindow; }
+    bloomhold::WindowType GetWindowType() const override { return bloomhold::WindowType::Top; }
+};
+
+enum class RewardPopup { ClaimAction, ClaimButton, None };
+
 // Counts the presses that reach it (down, up, click).
 class PressProbe final : public engine::Component,
                          public engine::IPointerDownHandler,
@@ -70,7 +80,7 @@ public:
 
 class GuideFixture {
 public:
-    explicit GuideFixture(bool withRewardWindow = true) {
+    explicit GuideFixture(RewardPopup popup = RewardPopup::ClaimAction) {
         previousRoot_ = engine::TextAssets::Root();
         // The configuration tables of the store fixtures; the guide table of its own.
         const std::filesystem::path fixtures(BLOOMHOLD_TEST_FIXTURES);
@@ -81,10 +91,21 @@ public:
         bloomhold::Singletons::ResetAll();
         native = &platform_test::RecordingNativeChannel::Install(runner.engine());
         ui = bloomhold::BuildUiRoot(runner.scene());
-        if (withRewardWindow) {
+        if (popup != RewardPopup::None) {
             engine::GameObject& object = runner.scene().CreateObject("RewardWindow", ui.windows.Get());
             bloomhold::StretchFull(object);
-            reward = &object.AddComponent<FakeRewardWindow>();
+            if (popup == RewardPopup::ClaimAction) {
+                reward = &object.AddComponent<FakeRewardWindow>();
+            } else {
+                auto& window = object.AddComponent<ButtonRewardWindow>();
+                engine::GameObject& button = runner.scene().CreateObject("BtnClaim", &object);
+                engine::RectTransform& rect = button.AddRectTransform();
+                rect.SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+                rect.SetSizeDelta({400.0f, 150.0f});
+                button.AddComponent<engine::Image>().SetRaycastTarget(true);
+                claimButton = &button.AddComponent<engine::Button>();
+                claimButton->OnClick().Subscribe(window, [&window] { window.Hide(); });
+            }
         }
         engine::GameObject& field = runner.scene().CreateObject("Field", &ui.canvas->gameObject());
         bloomhold::StretchFull(field);
@@ -149,6 +170,7 @@ public:
     platform_test::RecordingNativeChannel* native = nullptr;
     bloomhold::UiRoot ui;
     FakeRewardWindow* reward = nullptr;
+    engine::Button* claimButton = nullptr;
     PressProbe* fieldProbe = nullptr;
     engine::Ref<bloomhold::GuideManager> manager;
     std::vector<std::string> calls;

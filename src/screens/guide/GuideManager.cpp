@@ -187,17 +187,15 @@ void GuideManager::RunOperation(std::uint64_t token, bool& waitsForClaim) {
     if (operation == "spawn6RedBean") {
         if (actions.spawn6RedBean) actions.spawn6RedBean();
     } else if (operation == "rewardPet") {
-        UIManager& ui = *UIManager::Instance();
-        auto* reward = dynamic_cast<IRewardClaimAction*>(ui.GetWindow(WindowName::RewardWindow));
-        if (reward == nullptr) {
-            // Without a reward popup that takes a claim the pet cannot be handed over here; the
-            // step then ends on the next press of its panel, as a step without an overlay.
-            engine::Log::Warning("GuideManager: the reward popup takes no claim action; rewardPet is skipped");
+        if (!CanReportRewardClaim()) {
+            // Without a reward popup that reports its claim the pet cannot be handed over here;
+            // the step then ends on the next press of its panel, as a step without an overlay.
+            engine::Log::Warning("GuideManager: the reward popup cannot report a claim; rewardPet is skipped");
             return;
         }
         GameSession::Instance().pendingReward = RewardInfo{"pet", "1"};
-        ui.ShowWindow(WindowName::RewardWindow);
-        reward->SetClaimAction(NextAction(token));
+        UIManager::Instance()->ShowWindow(WindowName::RewardWindow);
+        SetRewardClaim(NextAction(token));
         waitsForClaim = true;
     }
 }

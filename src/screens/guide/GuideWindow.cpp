@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "UIFrameWork/manager/UIManager.h"
-#include "UIFrameWork/window/UIBaseWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "screens/guide/GuidePassThrough.h"
@@ -60,15 +58,12 @@ void GuideWindow::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void GuideClickRotate::Complete() {
-    auto* reward = dynamic_cast<IRewardClaimAction*>(UIManager::Instance()->GetWindow(WindowName::RewardWindow));
-    if (reward == nullptr) {
-        engine::Log::Warning("GuideClickRotate: the reward popup takes no claim action; the step completes now");
-        InvokeGuideEnd();
-        return;
-    }
-    reward->SetClaimAction([self = engine::Ref<GuideWindow>(this)] {
+    const bool handedOver = SetRewardClaim([self = engine::Ref<GuideWindow>(this)] {
         if (GuideWindow* overlay = self.Get()) overlay->InvokeGuideEnd();
     });
+    if (handedOver) return;
+    engine::Log::Warning("GuideClickRotate: the reward popup cannot report a claim; the step completes now");
+    InvokeGuideEnd();
 }
 
 }  // namespace bloomhold
