@@ -200,7 +200,7 @@ TEST_F(SkillEffectsTest, ASpeedUpBehindAPopupLandsWhenThePopupCloses) {
 TEST_F(SkillEffectsTest, TheTabletLayoutHidesPartsOfTheSpeedUpEffect) {
     RestartProcess();
     options.tabletLayout = true;
-    BuildSkills();
+    BuildSkillsAlone();
     Manager().Apply(SkillEffectType::SpeedUp, 1.0f);
     ASSERT_FALSE(Manager().Refs().speedupEffectChild.empty());
     for (const auto& part : Manager().Refs().speedupEffectChild) EXPECT_FALSE(part->ActiveSelf());

@@ -29,9 +29,16 @@ struct SkillHookLog {
 
 class SkillsTest : public BattleTest {
 protected:
-    // The battle half of the scene and the skills' part beside it (first frames on the next Step).
+    // The battle half of the scene with its skills' part (first frames on the next Step).
     bloomhold::SkillScene& BuildSkills() {
         BuildBattle();
+        skills_ = Battle().skills;
+        WatchSkillHooks();
+        return skills_;
+    }
+
+    // The skills' part alone, built with `options`, without the rest of the battle.
+    bloomhold::SkillScene& BuildSkillsAlone() {
         engine::GameObject& root = Scene().CreateObject("Skills");
         root.SetActive(false);
         skills_ = bloomhold::BuildSkillScene(root, options);

@@ -124,6 +124,17 @@ void BuildBorders(engine::GameObject& borders) {
     AddBorder(borders, "Down", {midX, layout::kBorderDownY}, {width + t, t}, down);
 }
 
+// The coin icons land on the coin counter; the highlights sit over the three counters, the star
+// counter as far right of the diamond one as the coin counter is left of it.
+SkillSceneOptions SkillOptions(const GameControllerRefs& refs) {
+    SkillSceneOptions options;
+    options.coinCounter = refs.coinTr;
+    if (refs.coinTr) options.coinPoint = refs.coinTr->transform().Position();
+    if (refs.diamondTr) options.diamondPoint = refs.diamondTr->transform().Position();
+    options.starPoint = options.diamondPoint * 2.0f - options.coinPoint;
+    return options;
+}
+
 }  // namespace
 
 BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& options) {
@@ -186,6 +197,7 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
 
     out.hero = BuildHeroScene(root, mainCamera);
     out.pets = BuildPetScene(root);
+    out.skills = BuildSkillScene(root, SkillOptions(out.controller->Refs()));
 
     root.SetActive(true);
     return out;

@@ -17,6 +17,8 @@
 //     GameController
 //     Gun, Magazine, DropableManager, FightTouchCanvas, GuideClick   (HeroScene.h)
 //     PetManager, ScreenBorders                                      (PetScene.h)
+//     SkillManager, DamageFlower, SpawnMoneyManager, the counters' highlights,
+//     WatchVideoAddCoinRateManager, EmotionManager                   (skills/SkillScene.h)
 //
 // Every zombie template of the loaded tables and their death effects are registered first.
 // The tree is built inactive and switched on at the end, so every part is in place before
@@ -24,6 +26,7 @@
 
 #include "battle/scene/HeroScene.h"
 #include "battle/scene/PetScene.h"
+#include "battle/skills/SkillScene.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -57,6 +60,7 @@ struct BattleScene {
     engine::Ref<engine::GameObject> gardenDestroy;
     HeroScene hero;  // the hero, the magazine, the drops and the touch surface
     PetScene pets;   // the pet slots and the screen borders of pet bullets
+    SkillScene skills;  // skill effects, the flower, fly-ins, video boosts, emotion bubbles
 };
 
 // Clip lengths of the overlays, in seconds (they time the rebirth, dying and curtain steps).
