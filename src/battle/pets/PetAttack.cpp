@@ -30,6 +30,18 @@ std::vector<std::int32_t> IdsInReach(const EnemyManager& enemies, float mouthX, 
     return pet_rules::InReach(xs, mouthX, reach);
 }
 
+// A copy of the bullet template, or nullptr (and no stray copy) when it has no PetBullet.
+PetBullet* SpawnBullet(const std::string& name) {
+    engine::GameObject* copy = ResourceLoader::SpawnObject(name, true, nullptr);
+    if (copy == nullptr) return nullptr;
+    auto* bullet = copy->GetComponent<PetBullet>();
+    if (bullet == nullptr) {
+        Dbg::LogErrorFormat("{0} has no PetBullet", name);
+        engine::Destroy(copy);
+    }
+    return bullet;
+}
+
 }  // namespace
 
 void Pet::Attack() {
@@ -91,11 +103,8 @@ void Pet::LaunchPathBullet(engine::Vec3 start, engine::Vec3 target, const std::s
     }
     const std::string& path = info.paths[static_cast<std::size_t>(
         engine::Random::Global().Range(0, static_cast<int>(info.paths.size())))];
-    PetBullet* bullet = ResourceLoader::Spawn<PetBullet>(info.bulletPrefabName, true, nullptr);
-    if (bullet == nullptr) {
-        Dbg::LogErrorFormat("{0} has no PetBullet", info.bulletPrefabName);
-        return;
-    }
+    PetBullet* bullet = SpawnBullet(info.bulletPrefabName);
+    if (bullet == nullptr) return;
     bullet->transform().SetPosition(start);
     bullet->Attack(static_cast<DamageType>(info.damageType), damage, target, info.hitEffectName, info.speed,
                    info.acceleration, false, hitCount, path, targetEnemyId);
@@ -104,11 +113,8 @@ void Pet::LaunchPathBullet(engine::Vec3 start, engine::Vec3 target, const std::s
 void Pet::LaunchStraightBullet(engine::Vec3 start, engine::Vec3 target, const std::string& damage, std::int32_t hitCount,
                                bool keepFlying, std::int32_t targetEnemyId) {
     const PetInfo& info = *petInfo_;
-    PetBullet* bullet = ResourceLoader::Spawn<PetBullet>(info.bulletPrefabName, true, nullptr);
-    if (bullet == nullptr) {
-        Dbg::LogErrorFormat("{0} has no PetBullet", info.bulletPrefabName);
-        return;
-    }
+    PetBullet* bullet = SpawnBullet(info.bulletPrefabName);
+    if (bullet == nullptr) return;
     bullet->transform().SetPosition(start);
     bullet->Attack(static_cast<DamageType>(info.damageType), damage, target, info.hitEffectName, info.speed,
                    info.acceleration, true, hitCount, keepFlying, targetEnemyId);
@@ -116,6 +122,7 @@ void Pet::LaunchStraightBullet(engine::Vec3 start, engine::Vec3 target, const st
 
 void Pet::SpawnHitEffect(engine::Vec3 position) {
     engine::GameObject* effect = ResourceLoader::SpawnObject(petInfo_->hitEffectName, true, nullptr);
+    if (effect == nullptr) return;
     effect->transform().SetPosition(position);
     if (auto* hit = effect->GetComponent<PetHitEffect>()) hit->Init();
 }

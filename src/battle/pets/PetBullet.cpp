@@ -55,9 +55,10 @@ void PetBullet::OnTriggerEnter2D(const engine::Collision2D& other) {
 void PetBullet::Hit(Enemy& enemy) {
     ProfileScope sample("PetBullet:Hit");
     if (!hitEffectName_.empty() && !enemy.IsDeath()) {
-        engine::GameObject* effect = ResourceLoader::SpawnObject(hitEffectName_, true, nullptr);
-        effect->transform().SetPosition(transform().Position());
-        if (auto* hit = effect->GetComponent<PetHitEffect>()) hit->Init();
+        if (engine::GameObject* effect = ResourceLoader::SpawnObject(hitEffectName_, true, nullptr)) {
+            effect->transform().SetPosition(transform().Position());
+            if (auto* hit = effect->GetComponent<PetHitEffect>()) hit->Init();
+        }
     }
     DealPetDamage(damage_ == "0" ? std::string("1") : damage_, enemy.EnemyId(), damageType_, "PetBullet:SubDamage");
 }

@@ -107,7 +107,14 @@ Pet* PetManager::LoadPet(std::int32_t petId) {
         Dbg::LogErrorFormat("no PetInfo row for pet {0}", petId);
         return nullptr;
     }
-    return ResourceLoader::Spawn<Pet>(row->prefabName, false, nullptr);
+    engine::GameObject* copy = ResourceLoader::SpawnObject(row->prefabName, false, nullptr);
+    if (copy == nullptr) return nullptr;
+    Pet* pet = copy->GetComponent<Pet>();
+    if (pet == nullptr) {
+        Dbg::LogErrorFormat("{0} has no Pet", row->prefabName);
+        engine::Destroy(copy);
+    }
+    return pet;
 }
 
 Pet* PetManager::GetOrLoadPet(std::int32_t petId) {
