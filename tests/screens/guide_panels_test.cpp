@@ -183,6 +183,24 @@ TEST(GuideOverlayTest, SceneOverlaysSitOverTheRealButtonOrStandIn) {
     EXPECT_FALSE(f.Overlay("clickToSpawnBean").standIn);
 }
 
+TEST(GuideOverlayTest, AnOverlayWhoseScreenShowsTheButtonSitsOverItAndHandsThePressOn) {
+    GuideFixture f(guidetest::RewardPopup::ClaimAction, true);
+    bloomhold::UIManager::Instance()->ShowWindow(bloomhold::WindowName::MainWindow);
+    f.runner.RunForRealSeconds(0.5);
+    int done = 0;
+    bloomhold::GuideWindow& overlay = f.Overlay("clickPlayer");
+    overlay.Show([&] { ++done; });
+    f.runner.Step();
+    EXPECT_FALSE(overlay.standIn);
+    const engine::Vec2 tab = engine::UiDriver::ScreenPointOf(f.playerTab->gameObject());
+    const engine::Vec2 target = engine::UiDriver::ScreenPointOf(*overlay.Target());
+    EXPECT_NEAR(target.x, tab.x, 1.0f);
+    EXPECT_NEAR(target.y, tab.y, 1.0f);
+    f.TapOverlayTarget("clickPlayer");
+    EXPECT_EQ(f.playerTab->clicks, 1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST(GuideOverlayTest, ThePlacePetOverlayCompletesWhenADragEndsOnSomething) {
     GuideFixture f;
     struct DragProbe final : engine::Component, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {

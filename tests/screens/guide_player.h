@@ -1,7 +1,8 @@
 #pragma once
-// Plays the tutorial's part as a player does, through the real input: taps the target of the
-// overlay on screen, else the speech panel on screen (the first tap of a panel finishes its
-// text, the next goes on). Finds them by their scene names, the way the automatic player does.
+// Plays the tutorial's part as a player does, through the real input: claims the reward popup
+// when a guide step waits for it, else taps the target of the overlay on screen, else the
+// speech panel on screen (the first tap of a panel finishes its text, the next goes on). Finds
+// them by their scene names, the way the automatic player does.
 
 #include <string>
 
@@ -16,6 +17,10 @@ inline constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 // The object of the tutorial a tap should go to now, or nullptr when none is up.
 inline engine::GameObject* GuideTapTarget() {
     engine::GameObject& root = engine::UiDriver::Find(kGuideRoot);
+    if (!root.FindChild("GuideMask")->ActiveInHierarchy()) return nullptr;  // no guide has the screen
+    if (engine::GameObject* claim = engine::UiDriver::Find("UIFramework").FindDeep("BtnClaim");
+        claim != nullptr && claim->ActiveInHierarchy())
+        return claim;
     if (engine::GameObject* overlays = root.FindChild("Overlays")) {
         for (std::size_t i = 0; i < overlays->ChildCount(); ++i) {
             engine::GameObject& overlay = overlays->Child(i);

@@ -58,6 +58,11 @@ private:
 };
 
 // A reward popup that knows nothing of the tutorial: only a claim button that closes it.
+class ProbeMainWindow final : public bloomhold::UIBaseWindow {
+public:
+    WindowName GetWindowName() const override { return WindowName::MainWindow; }
+};
+
 class ButtonRewardWindow final : public bloomhold::UIBaseWindow {
 public:
     WindowName GetWindowName() const override { return WindowName::RewardWindow; }
@@ -80,7 +85,8 @@ public:
 
 class GuideFixture {
 public:
-    explicit GuideFixture(RewardPopup popup = RewardPopup::ClaimAction) {
+    // `mainTabs`: a main screen with a player tab at "Tabs/BtnPlayer" (a press probe).
+    explicit GuideFixture(RewardPopup popup = RewardPopup::ClaimAction, bool mainTabs = false) {
         previousRoot_ = engine::TextAssets::Root();
         // The configuration tables of the store fixtures; the guide table of its own.
         const std::filesystem::path fixtures(BLOOMHOLD_TEST_FIXTURES);
@@ -106,6 +112,19 @@ public:
                 claimButton = &button.AddComponent<engine::Button>();
                 claimButton->OnClick().Subscribe(window, [&window] { window.Hide(); });
             }
+        }
+        if (mainTabs) {
+            engine::GameObject& main = runner.scene().CreateObject("MainWindow", ui.windows.Get());
+            bloomhold::StretchFull(main);
+            main.AddComponent<ProbeMainWindow>();
+            engine::GameObject& tabs = runner.scene().CreateObject("Tabs", &main);
+            bloomhold::StretchFull(tabs);
+            engine::GameObject& tab = runner.scene().CreateObject("BtnPlayer", &tabs);
+            engine::RectTransform& rect = tab.AddRectTransform();
+            rect.SetAnchors({0.8f, 0.6f}, {0.8f, 0.6f});
+            rect.SetSizeDelta({200.0f, 120.0f});
+            tab.AddComponent<engine::Image>().SetRaycastTarget(true);
+            playerTab = &tab.AddComponent<PressProbe>();
         }
         engine::GameObject& field = runner.scene().CreateObject("Field", &ui.canvas->gameObject());
         bloomhold::StretchFull(field);
@@ -171,6 +190,7 @@ public:
     bloomhold::UiRoot ui;
     FakeRewardWindow* reward = nullptr;
     engine::Button* claimButton = nullptr;
+    PressProbe* playerTab = nullptr;
     PressProbe* fieldProbe = nullptr;
     engine::Ref<bloomhold::GuideManager> manager;
     std::vector<std::string> calls;

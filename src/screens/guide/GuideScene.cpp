@@ -87,7 +87,7 @@ TalkDisplay& BuildPanel(engine::GameObject& parent, std::string_view name, const
     return talk;
 }
 
-// Places an overlay's Target over the real button when its screen has one; else a stand-in.
+// Places an overlay's Target over the real button when its screen shows one; else a stand-in.
 void PlaceTarget(GuideWindow& overlay, const GuideOverlaySpec& spec) {
     if (!spec.window) return;  // the field itself: always passes through
     overlay.standIn = true;
@@ -97,7 +97,8 @@ void PlaceTarget(GuideWindow& overlay, const GuideOverlaySpec& spec) {
     UIBaseWindow* window = UIManager::Instance()->GetWindow(*spec.window);
     if (window == nullptr || target == nullptr || area == nullptr || targetObject == nullptr) return;
     engine::GameObject* button = window->gameObject().Find(spec.buttonPath);
-    if (button == nullptr || button->rectTransform() == nullptr) return;
+    // A button not on screen (its skill not learned yet) cannot take the press: stand in.
+    if (button == nullptr || button->rectTransform() == nullptr || !button->ActiveInHierarchy()) return;
     const engine::Canvas* canvas = overlay.gameObject().GetComponentInParent<engine::Canvas>();
     const engine::Camera* camera = canvas == nullptr ? nullptr : canvas->RootCanvas().EventCamera();
     const auto corners = button->rectTransform()->WorldCorners();
