@@ -22,7 +22,7 @@ using battle_ui::AddText;
 using battle_ui::Node;
 
 constexpr engine::Vec2 kTop{0.5f, 1.0f};
-constexpr engine::Vec2 kRight{1.0f, 0.5f};
+constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
@@ -75,9 +75,9 @@ engine::Image& FilledImage(engine::GameObject& parent, std::string name, engine:
     return image;
 }
 
-SkillButton& BuildSkillButton(engine::GameObject& column, int index) {
-    const float y = 300.0f - static_cast<float>(index) * 160.0f;
-    engine::GameObject& root = Node(column, "SkillButton" + std::to_string(index), kCentre, {0.0f, y}, {140.0f, 140.0f});
+SkillButton& BuildSkillButton(engine::GameObject& row, int index) {
+    const float x = -400.0f + static_cast<float>(index) * 160.0f;
+    engine::GameObject& root = Node(row, "Skill" + std::to_string(index), kCentre, {x, 0.0f}, {140.0f, 140.0f});
     engine::Image& face = AddImage(root, {0.2f, 0.2f, 0.25f, 0.9f});
     face.SetRaycastTarget(true);
     SkillButtonRefs refs;
@@ -109,8 +109,8 @@ SkillButton& BuildSkillButton(engine::GameObject& column, int index) {
 MainScreenBattleParts BuildMainScreenBattleParts(engine::GameObject& windowRoot) {
     MainScreenBattleParts parts;
     parts.missionProgress = &BuildStrip(windowRoot);
-    engine::GameObject& column = Node(windowRoot, "SkillButtons", kRight, {-100.0f, -200.0f}, {160.0f, 1000.0f});
-    for (int i = 0; i < kSkillButtonCount; ++i) parts.skillButtons.emplace_back(&BuildSkillButton(column, i));
+    engine::GameObject& row = Node(windowRoot, "SkillButtons", kBottom, {0.0f, 260.0f}, {1000.0f, 160.0f});
+    for (int i = 0; i < kSkillButtonCount; ++i) parts.skillButtons.emplace_back(&BuildSkillButton(row, i));
     return parts;
 }
 

@@ -8,10 +8,10 @@
 //     Marker                 the current mission's marker, child Text
 //     BossTag                Image (the boss picture), child Text (the boss mission)
 //     Flag                   the rebirth flag (inactive), child Text
-//   SkillButtons             SkillButton0..SkillButton5 in a column at the right edge (inactive
-//                            until given a skill): Image + Button, children Icon, Duration
-//                            (radial fill), Cooldown (vertical fill), Time (MM:SS),
-//                            DurationEffect, ReadyEffect
+//   SkillButtons             Skill0..Skill5 in a row above the tabs (inactive until given a
+//                            skill; the tutorial points at "SkillButtons/Skill0"): Image +
+//                            Button, children Icon, Duration (radial fill), Cooldown (vertical
+//                            fill), Time (MM:SS), DurationEffect, ReadyEffect
 //
 // A skill row (BuildSkillItem): Icon, Level, Note, Upgrade (Button) with Cost, Mission, AddLevel.
 
