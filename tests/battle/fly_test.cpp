@@ -42,11 +42,15 @@ TEST_F(FlyInTest, AZombiesCoinsAreAddedOnceWhenItsBurstIsOver) {
     // The road a dying zombie's coins take.
     Progress().CurCoin.SetValue("0");
     int arrivals = 0;
-    bloomhold::BattleHooks::Instance().SpawnCoin({32.0f, 4.0f, 0.0f}, [&] {
+    bloomhold::BattleHooks::Instance().SpawnCoin({34.0f, 4.0f, 0.0f}, [&] {
         ++arrivals;
         Progress().AddCoin("300");
     });
     ASSERT_TRUE(Burst().currencyParent);
+    // It bursts where the screen shows the zombie: its region is drawn into the screen's top.
+    const engine::Vec3 origin = Burst().currencyParent->transform().Position();
+    EXPECT_NEAR(origin.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(origin.y, 5.26f, 1e-4f);
     EXPECT_EQ(arrivals, 0);
     Runner().RunForGameSeconds(1.0);
     EXPECT_EQ(Progress().CurCoin.GetValue(), "0");  // still flying

@@ -3,7 +3,7 @@
 // onDone) plays DropCoin and bursts five coin icons (clamped by the burst's settings) from the
 // point to the coin counter; onDone runs once when the burst is over. It answers the zombies'
 // coin flights (BattleHooks::spawnCoin), so a zombie's coins are added exactly once, when its
-// burst ends. Without a burst builder onDone runs at once, so no reward is lost.
+// burst ends; that burst starts at the field point the screen shows over the zombie. Without a burst builder onDone runs at once, so no reward is lost.
 // ShowEffect(kind) lights a counter's highlight for two seconds of real time: 1 coin, 2 star,
 // 3 diamond, other values nothing. The count left is shared: a second call restarts it at 2
 // while both routines keep counting it down.
