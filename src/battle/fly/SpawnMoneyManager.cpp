@@ -2,26 +2,11 @@
 
 #include "battle/fly/SpawnMoney.h"
 #include "battle/hooks/BattleHooks.h"
-#include "battle/scene/BattleLayout.h"
+#include "battle/ui/FieldPoints.h"
 #include "engine/core/GameObject.h"
 #include "foundation/sound/SoundController.h"
 
 namespace bloomhold {
-
-namespace {
-
-// The field point the screen shows over a point of the zombies' region: the enemy camera draws
-// its region at the field's scale into the top of the screen, so the icons burst where the
-// player sees the zombie and fly to the counter in the field's picture.
-engine::Vec3 FieldPointOver(engine::Vec3 zombiesPoint) {
-    namespace layout = battle_layout;
-    const float pictureCentreY =
-        layout::kMainCameraPosition.y + layout::kMainCameraHalfHeight * (2.0f * (1.0f + layout::kEnemyViewportY) / 2.0f - 1.0f);
-    return {zombiesPoint.x - layout::kEnemyCameraPosition.x + layout::kMainCameraPosition.x,
-            zombiesPoint.y - layout::kEnemyCameraPosition.y + pictureCentreY, zombiesPoint.z};
-}
-
-}  // namespace
 
 void SpawnMoneyManager::Init() {
     SingletonComponent<SpawnMoneyManager>::Init();
@@ -29,7 +14,7 @@ void SpawnMoneyManager::Init() {
         *this, [this](engine::Vec3 position, const std::function<void()>& onArrive, bool& taken) {
             if (taken) return;
             taken = true;
-            SpawnCoin(FieldPointOver(position), onArrive);
+            SpawnCoin(battle_ui::FieldPointOver(position), onArrive);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/EnemyManager.h"
 #include "battle/paths/StraightMove.h"
+#include "battle/ui/FieldPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "foundation/pools/ResourceLoader.h"
@@ -12,8 +13,7 @@ void PercentageDamage::Init(engine::Vec2 startPoint, float percent) {
     transform().SetPosition({startPoint.x, startPoint.y, 0.0f});
     percent_ = percent;
     engine::Vec3 target{0.0f, 0.0f, 0.0f};
-    if (auto enemies = EnemyManager::Instance()) target = enemies->GetCenterEnemyPos();
-    target.x += kTargetOffsetX;
+    if (auto enemies = EnemyManager::Instance()) target = battle_ui::FieldPointOver(enemies->GetCenterEnemyPos());
     StraightMove* move = GetComponent<StraightMove>();
     if (move == nullptr) move = &gameObject().AddComponent<StraightMove>();
     move->Move([this] { OnArrive(); }, target, kSpeed, kAcceleration, true, false);

@@ -1,8 +1,9 @@
 #pragma once
 // PercentageDamage: the missile of the Blood skill. Init(start, percent) places it at the start
-// point and flies it in a straight line toward the centre zombie's hit point (30 units to the
-// left, where the field shows it); on arrival it leaves a hit effect, takes `percent` of the
-// mission's whole hit-point pool shared evenly among the zombies alive, and is destroyed.
+// point (the skill button) and flies it in a straight line toward the centre zombie's hit point
+// as the screen shows it over the field (battle_ui::FieldPointOver); on arrival it leaves a hit
+// effect, takes `percent` of the mission's whole hit-point pool shared evenly among the zombies
+// alive, and is destroyed.
 
 #include <string>
 
@@ -13,7 +14,6 @@ namespace bloomhold {
 
 class PercentageDamage : public CachedComponent {
 public:
-    static constexpr float kTargetOffsetX = -30.0f;
     static constexpr float kSpeed = 25.0f;
     static constexpr float kAcceleration = 20.0f;
 
