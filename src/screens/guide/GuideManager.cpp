@@ -15,6 +15,7 @@
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/GuideProgress.h"
 #include "platform/hooks/PlatformHooks.h"
+#include "screens/failed/ExistingInstance.h"
 #include "screens/guide/GuideAnalytics.h"
 #include "screens/guide/GuidePlacePet.h"
 #include "screens/guide/GuideSignals.h"
@@ -30,16 +31,39 @@ GuideProgress& Progress() { return GuideProgress::Instance(); }
 
 }  // namespace
 
+namespace {
+
+// The scene's live component, never a new one (a tutorial step must not start a whole game);
+// a missing one is logged and the call does nothing.
+template <class T>
+T* Live(std::string_view what) {
+    T* found = ExistingInstance<T>();
+    if (found == nullptr) engine::Log::Error("GuideManager: no " + std::string(what) + " in the scene");
+    return found;
+}
+
+}  // namespace
+
 GuideActions GuideActions::Game() {
     GuideActions a;
-    a.spawn6RedBean = [] { DropableManager::Instance()->Create6RedBullet(); };
-    a.playRebornHideAni = [] { GameController::Instance()->PlayRebornHideAni(); };
-    a.plantDead = [] { GameController::Instance()->PlayerDead(); };
-    a.reborn = [] { GameController::Instance()->StartReborn(); };
-    a.applyPlayerSkill = [](std::string_view type, float value) {
-        SkillManager::Instance()->ApplyPlayerSkill(type, value, engine::Vec2{0.0f, 0.0f});
+    a.spawn6RedBean = [] {
+        if (auto* drops = Live<DropableManager>("DropableManager")) drops->Create6RedBullet();
     };
-    a.unApplyPlayerSkill = [](std::string_view type, float value) { SkillManager::Instance()->UnApplyPlayerSkill(type, value); };
+    a.playRebornHideAni = [] {
+        if (auto* controller = Live<GameController>("GameController")) controller->PlayRebornHideAni();
+    };
+    a.plantDead = [] {
+        if (auto* controller = Live<GameController>("GameController")) controller->PlayerDead();
+    };
+    a.reborn = [] {
+        if (auto* controller = Live<GameController>("GameController")) controller->StartReborn();
+    };
+    a.applyPlayerSkill = [](std::string_view type, float value) {
+        if (auto* skills = Live<SkillManager>("SkillManager")) skills->ApplyPlayerSkill(type, value, engine::Vec2{0.0f, 0.0f});
+    };
+    a.unApplyPlayerSkill = [](std::string_view type, float value) {
+        if (auto* skills = Live<SkillManager>("SkillManager")) skills->UnApplyPlayerSkill(type, value);
+    };
     return a;
 }
 
