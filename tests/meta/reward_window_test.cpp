@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/mask/UIMaskManager.h"
 #include "engine/ui/Text.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/PetCollection.h"
@@ -96,6 +97,7 @@ TEST_F(RewardWindowTest, QueuedRewardsComeOutNewestFirstOnePerClaimAndEachIsGran
     EXPECT_EQ(Progress().CurDiamond.GetValue(), "10");
     Claim();
     EXPECT_FALSE(IsOpen(WindowName::RewardWindow));
+    EXPECT_EQ(bloomhold::UIMaskManager::Instance()->TouchMaskCount(), 0);  // the cut-short closings left no blocker
     EXPECT_EQ(Progress().CurCoin.GetValue(), "5");
     OpenWith({"coin", "1"});  // the window opens again after its queue
     EXPECT_EQ(Progress().CurCoin.GetValue(), "6");
