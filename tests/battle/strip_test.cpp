@@ -154,6 +154,29 @@ TEST_F(StripTest, ABossMissionHidesTheStripUntilTheNextSlide) {
     EXPECT_EQ(SlotUnder(*Parts().bossTr), 3);
 }
 
+TEST_F(StripTest, OnTheTabletLayoutOnlyTheFirstRunEverTakesThePlainSlotPositions) {
+    auto build = [this](const std::string& name) -> MissionProgress& {
+        engine::GameObject& strip = Scene().CreateObject(name);
+        engine::GameObject& content = Scene().CreateObject("Content", &strip);
+        for (int i = 0; i < 11; ++i)
+            Scene().CreateObject("Node" + std::to_string(i), &content).transform().SetPosition({static_cast<float>(i), 2.0f, 0.0f});
+        bloomhold::MissionProgressRefs refs;
+        refs.missionContent = &content;
+        refs.tabletLayout = true;
+        refs.deviceAspect = 0.75f;
+        refs.standardAspect = 0.5f;
+        return strip.AddComponent<MissionProgress>(std::move(refs));
+    };
+    Progress().CurMission.SetValue(20);
+    MissionProgress& first = build("FirstRun");
+    first.InitDisplay();
+    EXPECT_EQ(first.SlotPositions()[4], (engine::Vec3{4.0f, 2.0f, 0.0f}));
+    EXPECT_TRUE(bloomhold::BoolPref("MissionPorgressInit", false).GetValue());
+    MissionProgress& later = build("LaterRun");
+    later.InitDisplay();
+    EXPECT_EQ(later.SlotPositions()[4], (engine::Vec3{3.0f, 2.1f, 0.0f}));
+}
+
 TEST_F(StripTest, TheTutorialLeavesTheStripAlone) {
     for (int mission : {0, -3}) {
         Progress().CurMission.SetValue(mission);
