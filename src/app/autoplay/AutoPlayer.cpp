@@ -21,14 +21,14 @@ namespace {
 constexpr int kFinger = 0;
 
 // Buttons the player goes on with, by name (lower case, without a leading "btn"), most wanted
-// first: taking what a popup gives, closing it, then the ways on from a lost boss fight and
-// through a rebirth. "restart" and "reloadmission" are ranked by the caller.
+// first: taking what a popup gives, accepting a rebirth it asked for, closing a popup, then
+// the ways on from a lost boss fight. "restart" and "reloadmission" are ranked by the caller.
 constexpr std::array<std::string_view, 12> kGoOn = {
-    "claim", "collect", "get", "ok", "confirm", "continue", "close",
-    "restart", "reloadmission", "reborn", "rebirth", "start",
+    "claim", "collect", "get", "ok", "confirm", "continue", "reborn", "rebirth",
+    "close", "restart", "reloadmission", "start",
 };
-constexpr int kRestartRank = 7;
-constexpr int kReloadRank = 8;
+constexpr int kRestartRank = 9;
+constexpr int kReloadRank = 10;
 
 std::string NormalName(std::string_view name) {
     std::string out;
@@ -53,7 +53,10 @@ void AutoPlayer::Attach(GameController& controller) {
     if (attached_) return;
     attached_ = true;
     FightStateHub::Instance().AddListener(*this);
-    reload_ = controller.OnReloadMission.Subscribe([this] { failuresInRow_ = 0; });
+    reload_ = controller.OnReloadMission.Subscribe([this] {
+        failuresInRow_ = 0;
+        rebirthTriedAt_ = -1;
+    });
 }
 
 void AutoPlayer::BeforeFrame() {
@@ -99,6 +102,7 @@ bool AutoPlayer::TryButton(double now) {
     if (now + 1e-9 < seenSince_ + settings_.buttonLookTime) return true;
     Press(engine::UiDriver::ScreenPointOf(*best));
     ++stats_.buttonTaps;
+    if (NormalName(best->Name()) == kGoOn[kReloadRank]) rebirthTriedAt_ = failuresInRow_;
     seenButton_ = {};
     nextActionAt_ = now + settings_.buttonLookTime;
     return true;
@@ -109,9 +113,11 @@ std::optional<int> AutoPlayer::GoOnRank(const std::string& name) const {
     for (std::size_t i = 0; i < kGoOn.size(); ++i) {
         if (normal != kGoOn[i]) continue;
         const int rank = static_cast<int>(i);
-        // After a few lost tries of the same boss, the rebirth goes before the restart.
-        if (failuresInRow_ > settings_.restartsBeforeRebirth && rank == kReloadRank) return kRestartRank;
-        if (failuresInRow_ > settings_.restartsBeforeRebirth && rank == kRestartRank) return kReloadRank;
+        // After a few lost tries of the same boss the rebirth goes before the restart, once per
+        // lost try: a rebirth still cooling down is closed again and the boss tried once more.
+        const bool rebirthFirst = failuresInRow_ > settings_.restartsBeforeRebirth && rebirthTriedAt_ != failuresInRow_;
+        if (rebirthFirst && rank == kReloadRank) return kRestartRank;
+        if (rebirthFirst && rank == kRestartRank) return kReloadRank;
         return rank;
     }
     return std::nullopt;

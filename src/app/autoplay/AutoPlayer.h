@@ -2,9 +2,9 @@
 // The automatic player: plays the running game through its real input, as a person would.
 // Before every frame it looks at the scene as the last frame left it and reports at most one
 // finger action to the engine's input feed:
-//   - a button it knows how to go on with (close or claim a popup, restart a lost boss fight,
-//     take the rebirth the failed screen offers after a few lost tries, confirm the rebirth)
-//     is tapped at its screen point once it has stood still on the screen for a moment, and
+//   - a button it knows how to go on with (claim or close a popup, restart a lost boss fight,
+//     take the rebirth the failed screen offers after a few lost tries of one boss and accept
+//     it) is tapped at its screen point once it has stood on the screen for a moment, and
 //     only when a tap there would really land on it;
 //   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
 //     random point of the field (every tap on the field drops a new bean there);
@@ -69,7 +69,10 @@ public:
     void FightSucceed() override {}
     void FightFailed() override { ++failuresInRow_; }
     void FightAgain() override {}
-    void Clear() override { failuresInRow_ = 0; }
+    void Clear() override {
+        failuresInRow_ = 0;
+        rebirthTriedAt_ = -1;
+    }
 
 private:
     struct Target {
@@ -96,6 +99,7 @@ private:
     engine::Ref<engine::GameObject> seenButton_;  // the button being looked at
     double seenSince_ = 0.0;
     int failuresInRow_ = 0;
+    int rebirthTriedAt_ = -1;  // lost tries in a row when the rebirth was last pressed
     AutoPlayerStats stats_;
 };
 
