@@ -18,16 +18,16 @@ int Count(const RunResult& run, const std::string& event) {
     return n;
 }
 
-// The automatic player, left alone with a fresh game for a few minutes of game time, plays
-// through the tutorial's fights.
-TEST(ProgramSmokeTest, TheAutomaticPlayerClearsTheTutorialFights) {
+// The automatic player, left alone with a fresh game for a few minutes of game time, follows
+// the tutorial through its fights and its scripted rebirth into the real missions.
+TEST(ProgramSmokeTest, TheAutomaticPlayerPlaysThroughTheTutorialIntoTheMissions) {
     TempDir dir;
     RunResult run = Autoplay(dir.Path(), 150, 1);
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::json summary = run.Summary();
-    EXPECT_GE(summary["missions_cleared"].get<int>(), 1) << run.out;
+    EXPECT_GE(summary["missions_cleared"].get<int>(), 3) << run.out;
     EXPECT_EQ(summary["missions_cleared"].get<int>(), Count(run, "cleared"));
-    EXPECT_GE(summary["current_mission"].get<int>(), -2) << run.out;
+    EXPECT_GE(summary["current_mission"].get<int>(), 1) << run.out;
 }
 
 // A returning player who has met every zombie (so no bestiary notice holds the clears) goes

@@ -47,7 +47,7 @@ bool IsBelow(const engine::GameObject* object, const engine::GameObject& ancesto
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings)
-    : engine_(&engine), field_(engine), settings_(settings), random_(settings.seed) {}
+    : engine_(&engine), field_(engine), guide_(engine), settings_(settings), random_(settings.seed) {}
 
 void AutoPlayer::Attach(GameController& controller) {
     if (attached_) return;
@@ -68,7 +68,8 @@ void AutoPlayer::BeforeFrame() {
     }
     const double now = engine_->clock().RealtimeSinceStartup();
     if (now + 1e-9 < nextActionAt_) return;
-    if (TryButton(now)) return;
+    if (TryButton(now) || TryGuide(now)) return;
+    looking_ = {};
     if (auto target = FieldTarget()) {
         Press(target->screen);
         ++stats_.fieldTaps;
@@ -85,25 +86,39 @@ bool AutoPlayer::TryButton(double now) {
         if (!object.ActiveInHierarchy() || !button->IsInteractable()) continue;
         const auto rank = GoOnRank(object.Name());
         if (!rank || (best != nullptr && *rank >= bestRank)) continue;
-        if (!ButtonWouldTake(object, engine::UiDriver::ScreenPointOf(object))) continue;
+        if (!TapWouldReach(object, engine::UiDriver::ScreenPointOf(object))) continue;
         best = &object;
         bestRank = *rank;
     }
-    if (best == nullptr) {
-        seenButton_ = {};
+    if (best == nullptr) return false;
+    if (LookThenTap(*best, engine::UiDriver::ScreenPointOf(*best), now)) {
+        ++stats_.buttonTaps;
+        if (NormalName(best->Name()) == kGoOn[kReloadRank]) rebirthTriedAt_ = failuresInRow_;
+    }
+    return true;
+}
+
+bool AutoPlayer::TryGuide(double now) {
+    const GuideView::Tap tap = guide_.TapNow();
+    if (tap.target == nullptr) return false;
+    const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*tap.target);
+    // Something over the tutorial (the reward popup it waits for) is the buttons' business.
+    if (!TapWouldReach(*tap.owner, point)) return false;
+    if (LookThenTap(*tap.target, point, now)) ++stats_.guideTaps;
+    return true;
+}
+
+bool AutoPlayer::LookThenTap(engine::GameObject& target, engine::Vec2 screen, double now) {
+    // Look at something new for a moment first: its window may still be opening, its text
+    // still being written.
+    if (looking_.Get() != &target) {
+        looking_ = target;
+        lookingSince_ = now;
         return false;
     }
-    // Look at a new button for a moment first: its window may still be opening.
-    if (seenButton_.Get() != best) {
-        seenButton_ = *best;
-        seenSince_ = now;
-        return true;
-    }
-    if (now + 1e-9 < seenSince_ + settings_.buttonLookTime) return true;
-    Press(engine::UiDriver::ScreenPointOf(*best));
-    ++stats_.buttonTaps;
-    if (NormalName(best->Name()) == kGoOn[kReloadRank]) rebirthTriedAt_ = failuresInRow_;
-    seenButton_ = {};
+    if (now + 1e-9 < lookingSince_ + settings_.buttonLookTime) return false;
+    Press(screen);
+    looking_ = {};
     nextActionAt_ = now + settings_.buttonLookTime;
     return true;
 }
@@ -123,9 +138,9 @@ std::optional<int> AutoPlayer::GoOnRank(const std::string& name) const {
     return std::nullopt;
 }
 
-bool AutoPlayer::ButtonWouldTake(const engine::GameObject& button, engine::Vec2 screen) const {
+bool AutoPlayer::TapWouldReach(const engine::GameObject& element, engine::Vec2 screen) const {
     const auto hits = engine::EventSystem::Of(*engine_).RaycastAll(screen);
-    return !hits.empty() && IsBelow(hits.front().gameObject.Get(), button);
+    return !hits.empty() && IsBelow(hits.front().gameObject.Get(), element);
 }
 
 std::optional<AutoPlayer::Target> AutoPlayer::FieldTarget() {

@@ -6,6 +6,8 @@
 //     take the rebirth the failed screen offers after a few lost tries of one boss and accept
 //     it) is tapped at its screen point once it has stood on the screen for a moment, and
 //     only when a tap there would really land on it;
+//   - otherwise, while the tutorial shows something, it taps where the tutorial points (the
+//     target of its highlight, else its speech panel), again after a moment's look;
 //   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
 //     random point of the field (every tap on the field drops a new bean there);
 // a tap is a press in one frame and a release in the next. It never presses a button it does
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "app/autoplay/FieldView.h"
+#include "app/autoplay/GuideView.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -45,6 +48,7 @@ struct AutoPlayerStats {
     std::int64_t fieldTaps = 0;
     std::int64_t dropTaps = 0;  // field taps aimed at a bean or a coin
     std::int64_t buttonTaps = 0;
+    std::int64_t guideTaps = 0;  // taps where the tutorial pointed
 };
 
 class AutoPlayer final : public IFightStateListener {
@@ -81,14 +85,19 @@ private:
     };
 
     bool TryButton(double now);
+    bool TryGuide(double now);
+    // Taps once `target` has been looked at long enough; true when it tapped.
+    bool LookThenTap(engine::GameObject& target, engine::Vec2 screen, double now);
     std::optional<Target> FieldTarget();
-    bool ButtonWouldTake(const engine::GameObject& button, engine::Vec2 screen) const;
+    // A tap at `screen` would land on `element` (or something inside it) first.
+    bool TapWouldReach(const engine::GameObject& element, engine::Vec2 screen) const;
     // The rank of a button name among those the player goes on with; nothing for the others.
     std::optional<int> GoOnRank(const std::string& name) const;
     void Press(engine::Vec2 screen);
 
     engine::Engine* engine_;
     FieldView field_;
+    GuideView guide_;
     AutoPlayerSettings settings_;
     engine::Random random_;
     engine::ScopedSubscription reload_;
@@ -96,8 +105,8 @@ private:
     bool fingerDown_ = false;
     engine::Vec2 fingerAt_{};
     double nextActionAt_ = 0.0;
-    engine::Ref<engine::GameObject> seenButton_;  // the button being looked at
-    double seenSince_ = 0.0;
+    engine::Ref<engine::GameObject> looking_;  // the button or tutorial spot being looked at
+    double lookingSince_ = 0.0;
     int failuresInRow_ = 0;
     int rebirthTriedAt_ = -1;  // lost tries in a row when the rebirth was last pressed
     AutoPlayerStats stats_;
