@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TextAssets.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "foundation/tables/ConfigTables.h"
 #include "program_test_support.h"
@@ -34,6 +35,7 @@ TEST(ProgramSmokeTest, TheAutomaticPlayerPlaysThroughTheTutorialIntoTheMissions)
 // on from the stored mission and clears real missions, earning coins.
 TEST(ProgramSmokeTest, TheAutomaticPlayerClearsMissionsOfAReturningPlayer) {
     TempDir dir;
+    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);  // the zombie ids come from the shipped tables
     {
         engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
         store.SetInt("GuidedFight", 1);
