@@ -6,7 +6,7 @@
 #include "battle/progress/MissionProgress.h"
 #include "battle/skills/SkillButton.h"
 #include "battle/skills/SkillItem.h"
-#include "battle/ui/UiNodes.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -17,9 +17,9 @@ namespace bloomhold {
 
 namespace {
 
-using battle_ui::AddImage;
-using battle_ui::AddText;
-using battle_ui::Node;
+using ui_parts::AddImage;
+using ui_parts::AddText;
+using ui_parts::Node;
 
 constexpr engine::Vec2 kTop{0.5f, 1.0f};
 constexpr engine::Vec2 kBottom{0.5f, 0.0f};

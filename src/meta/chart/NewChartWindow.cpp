@@ -26,7 +26,7 @@
 #include "platform/analytics/AnalyticsEvents.h"
 #include "screens/failed/ExistingInstance.h"
 #include "screens/failed/PopupParts.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {
 

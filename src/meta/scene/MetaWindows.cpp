@@ -13,7 +13,7 @@
 #include "meta/rebirth/WatchVideoRebornWindow.h"
 #include "meta/reward/RewardWindow.h"
 #include "screens/failed/PopupParts.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

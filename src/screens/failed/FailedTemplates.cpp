@@ -7,7 +7,7 @@
 #include "screens/failed/FightFailedWindow.h"
 #include "screens/failed/PassWindow.h"
 #include "screens/failed/PopupParts.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {
 

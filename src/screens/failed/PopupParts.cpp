@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold::popup_parts {
 

@@ -17,7 +17,7 @@
 #include "screens/guide/GuidePlacePet.h"
 #include "screens/guide/TalkDisplay.h"
 #include "screens/guide/TypewriterEffect.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {
 

@@ -13,7 +13,7 @@
 #include "screens/fight/FightWindow.h"
 #include "screens/loading/LoadingWindow.h"
 #include "screens/main/MainWindow.h"
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/windows/PlaceholderWindow.h"
 #include "screens/windows/WindowCatalog.h"
 

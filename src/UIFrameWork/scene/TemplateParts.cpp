@@ -1,4 +1,4 @@
-#include "screens/scene/TemplateParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
 
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/animation/Animator.h"
