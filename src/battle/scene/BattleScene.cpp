@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/controller/GameController.h"
+#include "battle/damage/DamageTxtManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/field/EdgeContent.h"
 #include "battle/scene/BattleLayout.h"
@@ -198,6 +199,8 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     out.hero = BuildHeroScene(root, mainCamera);
     out.pets = BuildPetScene(root);
     out.skills = BuildSkillScene(root, SkillOptions(out.controller->Refs()));
+    // Hits show their numbers from the first fight on.
+    Child(root, "DamageTxtManager", {}).AddComponent<DamageTxtManager>();
 
     root.SetActive(true);
     return out;
