@@ -4,6 +4,11 @@ set(BLOOMHOLD_WARNINGS
   -Wall -Wextra -Wpedantic -Werror
   -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
   -Wcast-qual -Wformat=2 -Wmissing-declarations)
+# GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known
+# false -Wrestrict); keep it a warning so the release preset builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND BLOOMHOLD_WARNINGS -Wno-error=restrict)
+endif()
 
 function(bloomhold_flags target)
   target_compile_options(${target} PRIVATE ${BLOOMHOLD_WARNINGS})
