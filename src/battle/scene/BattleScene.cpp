@@ -1,4 +1,5 @@
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/SceneParts.h"
 
 #include <memory>
 #include <string>
@@ -22,16 +23,12 @@ namespace bloomhold {
 
 namespace {
 
+using scene_parts::Child;
+
 namespace layout = battle_layout;
 
 constexpr int kBackgroundOrder = -100;
 constexpr int kOverlayOrder = 500;
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 position) {
-    engine::GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
-    child.transform().SetLocalPosition(position);
-    return child;
-}
 
 engine::SpritePtr ScreenSprite(std::string name) {
     auto sprite = std::make_shared<engine::Sprite>();

@@ -1,4 +1,5 @@
 #include "battle/scene/EnemyTemplates.h"
+#include "battle/scene/SceneParts.h"
 
 #include <memory>
 #include <set>
@@ -26,6 +27,9 @@ namespace bloomhold {
 
 namespace {
 
+using scene_parts::MakeSprite;
+using scene_parts::Child;
+
 constexpr int kZombieSortingOrder = 100;
 
 struct ZombieLook {
@@ -33,20 +37,6 @@ struct ZombieLook {
     bool boss = false;
     bool carriesPet = false;
 };
-
-engine::SpritePtr MakeSprite(std::string name, engine::Vec2 pixels, engine::Vec2 pivot) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->size = pixels;
-    sprite->pivot = pivot;
-    return sprite;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 local) {
-    engine::GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
-    child.transform().SetLocalPosition(local);
-    return child;
-}
 
 std::shared_ptr<const engine::SkeletonData> ZombieSkeleton(const std::string& name, bool boss) {
     const ZombieClipLengths clips = ZombieClips(boss);

@@ -1,4 +1,5 @@
 #include "battle/scene/HeroScene.h"
+#include "battle/scene/SceneParts.h"
 
 #include <memory>
 #include <set>
@@ -46,6 +47,10 @@ namespace bloomhold {
 
 namespace {
 
+using scene_parts::MakeSprite;
+using scene_parts::Child;
+using scene_parts::AddSprite;
+
 namespace layout = battle_layout;
 
 constexpr int kHeroOrder = 120;
@@ -66,28 +71,6 @@ constexpr float kIdleSeconds = 1.2f;
 constexpr float kAttackSeconds = 0.5f;
 constexpr float kAttackEventSeconds = 0.25f;
 constexpr engine::Vec2 kMouthBone{0.45f, 1.0f};
-
-engine::SpritePtr MakeSprite(std::string name, engine::Vec2 pixels, engine::Vec2 pivot = {0.5f, 0.5f}) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->size = pixels;
-    sprite->pivot = pivot;
-    return sprite;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 local = {}) {
-    engine::GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
-    child.transform().SetLocalPosition(local);
-    return child;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string name, engine::Vec2 pixels, int order,
-                                  engine::Vec2 pivot = {0.5f, 0.5f}) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite.SetSprite(MakeSprite(std::move(name), pixels, pivot));
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 std::shared_ptr<const engine::AnimatorController> OneTriggerController(std::string name, float clipSeconds) {
     return engine::AnimatorControllerBuilder(name)

@@ -1,4 +1,5 @@
 #include "battle/scene/PetScene.h"
+#include "battle/scene/SceneParts.h"
 
 #include <memory>
 #include <set>
@@ -30,34 +31,16 @@ namespace bloomhold {
 
 namespace {
 
+using scene_parts::MakeSprite;
+using scene_parts::Child;
+using scene_parts::AddSprite;
+
 namespace layout = pet_layout;
 
 constexpr int kBulletOrder = 140;
 constexpr int kHitEffectOrder = 160;
 constexpr int kAuraOrder = -10;
 constexpr int kBadgeOrder = 170;
-
-engine::SpritePtr MakeSprite(std::string name, engine::Vec2 pixels, engine::Vec2 pivot = {0.5f, 0.5f}) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->size = pixels;
-    sprite->pivot = pivot;
-    return sprite;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec3 local = {}) {
-    engine::GameObject& child = parent.scene().CreateObject(std::move(name), &parent);
-    child.transform().SetLocalPosition(local);
-    return child;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string name, engine::Vec2 pixels, int order,
-                                  engine::Vec2 pivot = {0.5f, 0.5f}) {
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite.SetSprite(MakeSprite(std::move(name), pixels, pivot));
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 std::shared_ptr<const engine::AnimatorController> PetBodyController() {
     static const auto controller = engine::AnimatorControllerBuilder("PetBody")
