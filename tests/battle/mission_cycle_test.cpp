@@ -2,7 +2,10 @@
 // play and offline clocks.
 #include "battle_test_support.h"
 
+#include "battle/records/BestMission.h"
 #include "engine/time/Time.h"
+#include "foundation/session/GameSession.h"
+#include "foundation/stores/QuestData.h"
 
 namespace battle_test {
 namespace {
@@ -175,6 +178,66 @@ TEST_F(MissionCycleTest, TheTutorialsRebirthDoesNotCount) {
     ASSERT_TRUE(RunUntil([&] { return Progress().CurMission.GetValue() == 1; }, 300));
     EXPECT_EQ(Progress().ReloadMissionCount.GetValue(), 0);
     EXPECT_FALSE(IsOpen(WindowName::NewLiveRewardWindow));
+}
+
+// The rebirth cooldown and the daily cap read what every rebirth leaves behind; no screen has
+// to be opened first for it to be written.
+TEST_F(MissionCycleTest, EveryRebirthRecordsItsTimeAndTodaysCount) {
+    const auto rebirthAt = [&](int mission) {
+        BeginMission(mission);
+        Controller().StartReborn();
+        ASSERT_TRUE(RunUntil([&] { return Progress().CurMission.GetValue() == 1; }, 300));
+    };
+    Progress().SetTodayRebornCount(2);
+    rebirthAt(30);
+    EXPECT_EQ(Progress().RebornTime.GetValue(), clock.NowLocal());
+    EXPECT_EQ(Progress().GetTodayRebornCount(), 3);
+    EXPECT_FALSE(bloomhold::GameSession::Instance().IsRebirthCooldownOver());
+
+    clock.AdvanceSeconds(90);
+    rebirthAt(40);
+    EXPECT_EQ(Progress().RebornTime.GetValue(), clock.NowLocal());
+    EXPECT_EQ(Progress().GetTodayRebornCount(), 4);
+
+    // The next day counts from one again; yesterday's count stays under its own day.
+    clock.AdvanceDays(1);
+    rebirthAt(20);
+    EXPECT_EQ(Progress().GetTodayRebornCount(), 1);
+}
+
+TEST_F(MissionCycleTest, TheTutorialsRebirthLeavesNoCooldownAndNoCount) {
+    BeginMission(0);
+    Controller().StartReborn();
+    ASSERT_TRUE(RunUntil([&] { return Progress().CurMission.GetValue() == 1; }, 300));
+    EXPECT_FALSE(engine::Prefs::Current().HasKey("RebornTime"));
+    EXPECT_EQ(Progress().GetTodayRebornCount(), 0);
+}
+
+// The best mission is recorded at each clear, so the once-in-a-game events go out once.
+TEST_F(MissionCycleTest, TheBestMissionIsRecordedAtEveryClearAndTheStartEventGoesOutOnce) {
+    const auto clear = [&](int mission) {
+        BeginMission(mission);
+        KillAll();
+        ASSERT_TRUE(RunUntil([&] { return Progress().CurMission.GetValue() == mission + 1; }));
+    };
+    const auto count = [&](std::string_view name) {
+        const std::vector<std::string> events = Events();
+        return std::count(events.begin(), events.end(), name);
+    };
+    clear(-2);  // a tutorial fight
+    EXPECT_EQ(bloomhold::BestMission::Best(), 0);
+    clear(1);
+    clear(2);
+    clear(3);
+    EXPECT_EQ(bloomhold::QuestData::Instance().GetQuestMaxMission(), 3);
+    EXPECT_EQ(count("bloomhold_qv_game_start"), 1);
+
+    clear(100);
+    clear(100);  // again, in a later life
+    EXPECT_EQ(count("bloomhold_qv_game_lv100"), 1);
+    EXPECT_EQ(count("bloomhold_qv_game_lv0100"), 2);
+    clear(57);  // a lower mission never lowers the best
+    EXPECT_EQ(bloomhold::BestMission::Best(), 100);
 }
 
 TEST_F(MissionCycleTest, OfflineTimeIsAddedOnResumeAndCapped) {

@@ -187,6 +187,7 @@ TEST_F(AnalyticsTest, ProgressEventsFireAtTheirMissions) {
     const std::string used = R"({"usedTime":"0:01:40"})";
     const ProgressCase cases[] = {
         {"first clear ever", 1, 0, false, {{"bloomhold_qv_game_start", used}}},
+        {"a tutorial fight's clear", -2, 0, false, {}},
         {"an ordinary mission", 7, 6, false, {}},
         {"mission 100 the first time", 100, 99, false,
          {{"bloomhold_qv_game_lv100", used}, {"bloomhold_qv_game_lv0100", ""}}},

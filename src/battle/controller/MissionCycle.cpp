@@ -10,6 +10,7 @@
 #include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/hooks/PlatformCalls.h"
+#include "battle/records/BestMission.h"
 #include "battle/util/ProfileScope.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -76,7 +77,7 @@ void GameController::Clear() {
     const std::int32_t mission = Progress().CurMission.GetValue();
     const MissionInfo& row = ConfigTables::Get().missionInfos.At(mission);
     Hooks().createBullets.Raise(row.rewardBullet);
-    platform_calls::LogProgressEvents();
+    BestMission::RecordClear(mission);
     Hooks().questPassMission.Raise();
     if (mission == 15 && Guides().IsRebornUnlocked() && Hooks().CanShowRateWindow(1)) ShowRateWindow(1);
     Hooks().emotionPassMission.Raise();

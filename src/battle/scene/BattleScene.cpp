@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/controller/GameController.h"
+#include "battle/records/RebirthRecorder.h"
 #include "battle/damage/DamageTxtManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/field/EdgeContent.h"
@@ -192,6 +193,8 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
 
     engine::GameObject& controller = Child(root, "GameController", {});
     out.controller = &controller.AddComponent<GameController>(std::move(refs));
+    // Every rebirth records its time and today's count from the first one on.
+    controller.AddComponent<RebirthRecorder>(RebirthRecorderRefs{out.controller});
 
     out.hero = BuildHeroScene(root, mainCamera);
     out.pets = BuildPetScene(root);

@@ -14,7 +14,7 @@
 //       RebornOverlay, DyingOverlay, BgCurtain   overlays with their animators (inactive)
 //     EnemyManager           zombie copies live below it
 //     EnemyBorders           Left, Right, Up, Down (tag "EnemyBorder"), each with target points
-//     GameController
+//     GameController         with the RebirthRecorder (records/RebirthRecorder.h)
 //     Gun, Magazine, DropableManager, FightTouchCanvas, GuideClick   (HeroScene.h)
 //     PetManager, ScreenBorders                                      (PetScene.h)
 //     SkillManager, DamageFlower, SpawnMoneyManager, the counters' highlights,

@@ -82,7 +82,8 @@ void Analytics::LogProgressEvents() {
     const bool guidedReborn = GuideProgress::Instance().GuidedReborn.GetValue();
     const bool hundredth = mission % 100 == 0;
 
-    if (best < 1) {
+    // The first clear of a real mission: the tutorial's fights (below 1) leave the best at 0.
+    if (best < 1 && mission >= 1) {
         PlatformHooks::Instance().CalculatePlayTime();
         LogWithUsedTime(AnalyticsEvents::GameStart);
     }
