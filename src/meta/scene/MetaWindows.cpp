@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/chart/NewChartWindow.h"
+#include "meta/popups/PopupWindows.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
@@ -160,6 +161,7 @@ void RegisterMetaWindows() {
     SetWindowBuilder(WindowName::NewLiveRewardWindow, BuildNewLiveRewardWindow);
     SetWindowBuilder(WindowName::WatchVideoRebornWindow, BuildWatchVideoRebornWindow);
     SetWindowBuilder(WindowName::NewChartWindow, [](engine::GameObject& root) { BuildNewChartWindow(root); });
+    RegisterPopupWindows();
 }
 
 }  // namespace bloomhold
