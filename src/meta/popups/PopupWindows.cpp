@@ -1,6 +1,7 @@
 #include "meta/popups/PopupWindows.h"
 
 #include "meta/dropbox/DropBoxTemplates.h"
+#include "meta/offline/OfflineTemplates.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {
@@ -8,6 +9,7 @@ namespace bloomhold {
 void RegisterPopupWindows() {
     SetWindowBuilder(WindowName::DropBoxWindow, BuildDropBoxWindow);
     SetWindowBuilder(WindowName::DropBoxSpecialWindow, BuildDropBoxSpecialWindow);
+    SetWindowBuilder(WindowName::OfflineWindow, BuildOfflineWindow);
 }
 
 }  // namespace bloomhold
