@@ -18,9 +18,11 @@ inline constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 inline engine::GameObject* GuideTapTarget() {
     engine::GameObject& root = engine::UiDriver::Find(kGuideRoot);
     if (!root.FindChild("GuideMask")->ActiveInHierarchy()) return nullptr;  // no guide has the screen
-    if (engine::GameObject* claim = engine::UiDriver::Find("UIFramework").FindDeep("BtnClaim");
-        claim != nullptr && claim->ActiveInHierarchy())
-        return claim;
+    // The reward popup's own claim: other popups name a button "BtnClaim" too.
+    if (engine::GameObject* reward = engine::UiDriver::Find("UIFramework").FindDeep("RewardWindow")) {
+        if (engine::GameObject* claim = reward->FindDeep("BtnClaim"); claim != nullptr && claim->ActiveInHierarchy())
+            return claim;
+    }
     if (engine::GameObject* overlays = root.FindChild("Overlays")) {
         for (std::size_t i = 0; i < overlays->ChildCount(); ++i) {
             engine::GameObject& overlay = overlays->Child(i);
