@@ -151,6 +151,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         if (DisplayPresent(env)) desktop = engine::sdl::Desktop::Open(engine, {}, &why);
         if (!desktop) err << "bloomhold: " << why << "; running headless\n";
         if (desktop && !engine::sdl::InstallDesktopAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
+        if (desktop) engine::sdl::InstallDesktopLinks(engine);
     }
     engine::sdl::ScreenshotAt* screenshot = nullptr;
     if (!options.screenshot.empty() && options.screenshotAt)

@@ -53,4 +53,8 @@ private:
 // plays. False with the reason when no audio device opens; the engine then stays silent.
 bool InstallDesktopAudio(Engine& engine, std::string* whyNot);
 
+// Opens the links the game allows with the system's handler (SDL_OpenURL); a link the system
+// cannot open is logged.
+void InstallDesktopLinks(Engine& engine);
+
 }  // namespace engine::sdl

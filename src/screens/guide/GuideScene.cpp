@@ -117,7 +117,7 @@ void PlaceTarget(GuideWindow& overlay, const GuideOverlaySpec& spec) {
 const std::array<GuideOverlaySpec, 25>& GuideOverlaySpecs() {
     using I = IgnoreType;
     static const std::array<GuideOverlaySpec, 25> specs = {{
-        {"sliderToFight", I::Slider, kBottom, {0.0f, 520.0f}, {600.0f, 160.0f}, W::MainWindow, "BtnFight"},
+        {"sliderToFight", I::Slider, kBottom, {0.0f, 520.0f}, {600.0f, 160.0f}, std::nullopt, ""},
         {"clickToSpawnBean", I::Slider, kCentre, {0.0f, -350.0f}, {600.0f, 400.0f}, std::nullopt, ""},
         {"clickPlayer", I::Click, kBottom, {-216.0f, 90.0f}, kButton, W::MainWindow, "Tabs/BtnPlayer"},
         {"upgradePlayer", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PlayerWindow, "BtnUpgrade"},

@@ -9,6 +9,7 @@
 #include "screens/failed/FailedTemplates.h"
 #include "screens/guide/GuideScene.h"
 #include "screens/scene/WindowTemplates.h"
+#include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
 
 namespace bloomhold {
@@ -33,6 +34,7 @@ void RegisterWindowTemplates() {
             case WindowName::MainWindow: builder = BuildMainWindow; break;
             case WindowName::FightFailedWindow: builder = [](engine::GameObject& root) { BuildFightFailedWindow(root); }; break;
             case WindowName::PassWindow: builder = BuildPassWindow; break;
+            case WindowName::SlideToastWindow: builder = BuildSlideToastWindow; break;
             default:
                 if (auto it = HigherBuilders().find(settings.id); it != HigherBuilders().end())
                     builder = it->second;
@@ -63,6 +65,7 @@ UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
             built.diamondTr = window->Find("TopBar/Diamond/Icon");
         }
     }
+    BuildTipsLayer(built.ui);   // the quest banners and tips, above the popups
     BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
     ActivateUiRoot(built.ui);
     return built;

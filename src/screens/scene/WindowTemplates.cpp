@@ -3,7 +3,6 @@
 #include <string>
 
 #include "UIFrameWork/scene/UiRoot.h"
-#include "battle/ui/MainScreenParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "screens/fight/FightWindow.h"
 #include "screens/loading/LoadingWindow.h"
-#include "screens/main/MainWindow.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/windows/PlaceholderWindow.h"
 #include "screens/windows/WindowCatalog.h"
@@ -27,7 +25,6 @@ constexpr engine::Vec2 kTop{0.5f, 1.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 }  // namespace
 
@@ -91,24 +88,6 @@ void BuildLoadingWindow(engine::GameObject& root) {
     AddText(progress, "Loading", 40);
     refs.progress = progress;
     root.AddComponent<LoadingWindow>(std::move(refs));
-}
-
-void BuildMainWindow(engine::GameObject& root) {
-    StretchFull(root);
-    AddWindowAnimator(root, "Animators\\WindowNormal");
-    // The currency counters along the top; the fly-in effects aim at their icons.
-    engine::GameObject& topBar = Node(root, "TopBar", kTop, {0.0f, -75.0f}, {1080.0f, 150.0f});
-    for (const char* name : {"Coin", "Diamond", "Star"}) {
-        const float x = name == std::string("Coin") ? -340.0f : name == std::string("Diamond") ? 0.0f : 340.0f;
-        engine::GameObject& counter = Node(topBar, name, kCentre, {x, 0.0f}, {320.0f, 90.0f});
-        engine::GameObject& icon = Node(counter, "Icon", {0.0f, 0.5f}, {45.0f, 0.0f}, {80.0f, 80.0f});
-        AddImage(icon, kClear);
-        engine::GameObject& amount = Node(counter, "Amount", {0.5f, 0.5f}, {40.0f, 0.0f}, {220.0f, 80.0f});
-        AddText(amount, "0", 40);
-    }
-    // The mission strip under the top bar and the skill buttons at the right edge.
-    BuildMainScreenBattleParts(root);
-    root.AddComponent<MainWindow>();
 }
 
 void BuildPlaceholderWindow(engine::GameObject& root, const WindowSettings& settings) {
