@@ -190,12 +190,18 @@ TEST_F(QuestDataTest, AcrossMidnightRunDayEntriesStayWhilePerCallKeysMove) {
     EXPECT_TRUE(q.InitTodayDaily.GetValue());
     EXPECT_EQ(q.GetQuestTodayKillEnemyCount(), 0);
     EXPECT_EQ(q.GetQuestTodayCoinCount(), "0");
-    EXPECT_FALSE(q.IsQuestClaimed(daily));  // claimed yesterday
+    EXPECT_TRUE(q.IsQuestClaimed(daily));   // the run's day: the set this run shows
     EXPECT_TRUE(q.IsQuestClaimed(1));       // main claims have no day
+    const std::int32_t second = q.todayDailyIds.at(1);
+    q.SetQuestClaimed(second);  // after midnight, still under the run's day
+    EXPECT_EQ(store.GetInt("ClaimQuest:20501_" + std::to_string(second)), 1);
+    EXPECT_FALSE(store.HasKey("ClaimQuest:20502_" + std::to_string(second)));
 
     Restart();  // the next start takes the new day
     EXPECT_EQ(quests().RunDay(), 20502);
     EXPECT_EQ(quests().TodayOpenAdBoxCount.GetValue(), 0);
+    quests().LoadQuests();
+    EXPECT_FALSE(quests().IsQuestClaimed(daily));
 }
 
 TEST_F(QuestDataTest, LifetimeAndUndatedKeysCarryTheirStoredNames) {

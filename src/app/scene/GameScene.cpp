@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
 
 namespace bloomhold {
@@ -12,6 +13,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     options.coinTr = game.ui.coinTr;
     options.diamondTr = game.ui.diamondTr;
     game.battle = BuildBattleScene(scene, options);
+    BuildMetaScene(scene);  // the quest manager
     return game;
 }
 

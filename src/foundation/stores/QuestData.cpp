@@ -82,7 +82,7 @@ void QuestData::SetBestPassTime(float seconds) const { Store().SetFloat("QuestPa
 
 std::string QuestData::ClaimKey(std::int32_t questId) const {
     if (quests.At(questId).questType == kDailyQuestType)
-        return "ClaimQuest:" + std::to_string(DateRandomUtil::DaysSinceEpoch()) + "_" + std::to_string(questId);
+        return "ClaimQuest:" + std::to_string(runDay_) + "_" + std::to_string(questId);
     return "ClaimQuest:" + std::to_string(questId);
 }
 

@@ -7,7 +7,9 @@
 //
 // Keys: lifetime entries "QuestData<Name>"; [run day] entries "<day>QuestData<Name>";
 // per-call dated keys "<today>QuestData<Name>"; "MaxPetLevelCount" and "QuestPassGameInTime"
-// carry no prefix; claims are "ClaimQuest:<today>_<id>" (daily) or "ClaimQuest:<id>" (main).
+// carry no prefix; claims are "ClaimQuest:<run day>_<id>" (daily) or "ClaimQuest:<id>" (main).
+// Daily claims take the run day like the daily set they belong to, so a run across midnight
+// marks the quests it shows, not a set of the new day it never drew.
 
 #include <cstdint>
 #include <deque>
@@ -81,7 +83,7 @@ public:
     float GetBestPassTime() const;
     void SetBestPassTime(float seconds) const;
 
-    // The row's questType (1 daily) picks the dated form of the claim key; an id that is
+    // The row's questType (1 daily) picks the run-day form of the claim key; an id that is
     // not in `quests` is a MissingKeyError.
     bool IsQuestClaimed(std::int32_t questId) const;
     void SetQuestClaimed(std::int32_t questId) const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "meta/chart/NewChartWindow.h"
 #include "meta/popups/PopupWindows.h"
+#include "meta/quest/QuestTemplates.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
@@ -162,6 +163,7 @@ void RegisterMetaWindows() {
     SetWindowBuilder(WindowName::WatchVideoRebornWindow, BuildWatchVideoRebornWindow);
     SetWindowBuilder(WindowName::NewChartWindow, [](engine::GameObject& root) { BuildNewChartWindow(root); });
     RegisterPopupWindows();
+    RegisterQuestWindows();
 }
 
 }  // namespace bloomhold
