@@ -2,6 +2,7 @@
 
 #include "meta/dropbox/DropBoxTemplates.h"
 #include "meta/offline/OfflineTemplates.h"
+#include "meta/popups/PopupTemplates.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {
@@ -10,6 +11,9 @@ void RegisterPopupWindows() {
     SetWindowBuilder(WindowName::DropBoxWindow, BuildDropBoxWindow);
     SetWindowBuilder(WindowName::DropBoxSpecialWindow, BuildDropBoxSpecialWindow);
     SetWindowBuilder(WindowName::OfflineWindow, BuildOfflineWindow);
+    SetWindowBuilder(WindowName::AutoRefillWindow, BuildAutoRefillWindow);
+    SetWindowBuilder(WindowName::LoadingVideoWindow, BuildLoadingVideoWindow);
+    SetWindowBuilder(WindowName::RateWindow, BuildRateWindow);
 }
 
 }  // namespace bloomhold

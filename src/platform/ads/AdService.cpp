@@ -52,7 +52,11 @@ void AdService::ShowRewardedVideo(std::function<void()> action, std::int32_t ent
     CrossAndroid::ShowRewardedVideo(AdServiceState::Instance().videoCompleteAction, entry);
 }
 
-void AdService::CancelRewardedVideo() { CrossAndroid::CancelRewardedVideo(); }
+void AdService::CancelRewardedVideo() {
+    // A video given up must not pay when the native side reports it anyway.
+    AdServiceState::Instance().videoCompleteAction = nullptr;
+    CrossAndroid::CancelRewardedVideo();
+}
 
 void AdService::RequestVersion() { CrossAndroid::GetVersion(); }
 

@@ -32,7 +32,8 @@ public:
     static void ShowInterstitial(std::int32_t pos);
     // `entry` is a PlacementIds number; it reaches the native side unchanged.
     static void ShowRewardedVideo(std::function<void()> action, std::int32_t entry);
-    // The native side stops loading the video (the video-loading popup gave up waiting).
+    // The native side stops loading the video (the video-loading popup gave up waiting); the
+    // waiting action is dropped, so a completion reported after this pays nothing.
     static void CancelRewardedVideo();
     // Asks the native side for the version name (answer: OnVersionReceived).
     static void RequestVersion();
