@@ -41,6 +41,9 @@ protected:
         auto& guides = bloomhold::GuideProgress::Instance();
         guides.GuidedFight.SetValue(true);
         guides.GuidedReborn.SetValue(true);
+        // Neither the daily reward nor the offline earnings open over the fight.
+        bloomhold::PlayerProgress::Instance().SetDailyClaimedToday(1);
+        bloomhold::PlayerProgress::Instance().LastPauseTime.SetValue(clock.NowLocal());
     }
     void TearDown() override { runner.reset(); }
 

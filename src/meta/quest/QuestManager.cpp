@@ -13,6 +13,7 @@
 #include "foundation/stores/QuestData.h"
 #include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
+#include "screens/hooks/ScreenHooks.h"
 #include "meta/quest/QuestDisplay.h"
 #include "meta/quest/QuestTips.h"
 
@@ -47,6 +48,12 @@ void QuestManager::Init() {
     reports_.emplace_back(
         stores.countClaimableQuests.Subscribe(*this, [this](std::int32_t& total) { total += completedCount_; }));
     reports_.emplace_back(PetHooks::Instance().questPetUpgrade.Subscribe(*this, [this](std::int32_t id) { PetUpgrade(id); }));
+    // The quest-complete banner claims through the screens' hook; the main screen's red points
+    // follow completions and claims.
+    ScreenHooks& screens = ScreenHooks::Instance();
+    reports_.emplace_back(screens.claimQuest.Subscribe(*this, [this](std::int32_t id) { ClaimFromTip(id); }));
+    reports_.emplace_back(OnQuestComplete.Subscribe([] { ScreenHooks::Instance().questsChanged.Raise(); }));
+    reports_.emplace_back(OnQuestClaimed.Subscribe([] { ScreenHooks::Instance().questsChanged.Raise(); }));
 }
 
 void QuestManager::Start() { StartRoutine(LoadAfterFirstFrame()); }
@@ -204,6 +211,15 @@ void QuestManager::RotateWheel() {
 // ---- Quests
 
 bool QuestManager::ClaimQuest(std::int32_t id) { return activeQuests_.At(id)->Claim(); }
+
+void QuestManager::ClaimFromTip(std::int32_t id) {
+    Quest* quest = FindQuest(id);
+    if (quest == nullptr) {
+        Dbg::LogErrorFormat("QuestManager: the banner's quest {0} is not live; nothing claimed", id);
+        return;
+    }
+    quest->Claim();
+}
 
 void QuestManager::QuestComplete(std::int32_t id) {
     ++completedCount_;

@@ -7,7 +7,9 @@
 //   chains) and makes a live quest of every chain's head, main chains first; once per run.
 // - Reports come from the battle (kills, mission clears, rebirths: BattleHooks), the stores
 //   (coins, diamonds, stars, new pets: StoreHooks), the pets (upgrades: PetHooks) and the
-//   meta screens (hero upgrades, ad-store boxes, wheel spins) by direct call. The quest gate
+//   meta screens (hero upgrades, ad-store boxes, wheel spins) by direct call. The quest-complete
+//   banner's claim arrives through ScreenHooks::claimQuest; every completion and claim raises
+//   ScreenHooks::questsChanged (the main screen's red points) and tells the tips. The quest gate
 //   (GuideProgress::IsQuestUnlocked) holds back the quest counts, today's kill, boss, rebirth,
 //   coin, diamond and pet-upgrade counts and the kills of today's targets, with their events;
 //   lifetime totals, highest values, today's boxes and spins always advance.
@@ -109,6 +111,8 @@ private:
     Quest* CreateQuest(const QuestInfo& row);
     void Retire(Quest& quest);
     static bool GateOpen();
+    // The banner's claim: a quest no longer live is logged, never thrown.
+    void ClaimFromTip(std::int32_t id);
 
     bool loaded_ = false;
     std::int32_t completedCount_ = 0;

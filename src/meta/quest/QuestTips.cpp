@@ -1,9 +1,17 @@
 #include "meta/quest/QuestTips.h"
 
+#include "screens/failed/ExistingInstance.h"
+#include "screens/tips/UITipsManager.h"
+
 namespace bloomhold::quest_tips {
 
-// The main screen's tips are not part of the scene yet; nothing to tell.
-void QuestCompleted(std::int32_t questId) { (void)questId; }
-void QuestClaimed(std::int32_t questId) { (void)questId; }
+// Only the scene's own tips: a scene without the tips layer shows no banner.
+void QuestCompleted(std::int32_t questId) {
+    if (UITipsManager* tips = ExistingInstance<UITipsManager>()) tips->CompleteQuest(questId);
+}
+
+void QuestClaimed(std::int32_t questId) {
+    if (UITipsManager* tips = ExistingInstance<UITipsManager>()) tips->CheckHide(questId);
+}
 
 }  // namespace bloomhold::quest_tips

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "meta/chart/NewChartWindow.h"
 #include "meta/popups/PopupWindows.h"
+#include "meta/daily/DailyTemplates.h"
 #include "meta/quest/QuestTemplates.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
@@ -164,6 +165,7 @@ void RegisterMetaWindows() {
     SetWindowBuilder(WindowName::NewChartWindow, [](engine::GameObject& root) { BuildNewChartWindow(root); });
     RegisterPopupWindows();
     RegisterQuestWindows();
+    RegisterDailyWindows();
 }
 
 }  // namespace bloomhold
