@@ -69,6 +69,7 @@ protected:
         bloomhold::GuideProgress::Instance().GuidedFight.SetValue(true);
         bloomhold::GuideProgress::Instance().GuidedReborn.SetValue(true);
         Progress().CurMission.SetValue(mission);
+        Progress().LastPauseTime.SetValue(clock.NowLocal());  // back at once: no offline earnings wait
         std::vector<std::int32_t> met;
         for (const auto& [id, row] : bloomhold::ConfigTables::Get().enemyInfos) met.push_back(id);
         Progress().UnlockEnemyIds.SetValue(met);

@@ -7,6 +7,7 @@
 #include "UIFrameWork/mask/UIMaskManager.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "foundation/core/TypeNames.h"
 #include "foundation/log/Dbg.h"
@@ -134,6 +135,10 @@ void UIManager::HideAllPopupWindows() {
     }
 }
 
+void UIManager::Update() {
+    if (engine::Input::GetBackKeyDown()) Back();
+}
+
 void UIManager::Back() {
     if (!enableBackKey_) return;
     std::erase_if(backWindows_, [](const WindowRef& w) { return !w; });
@@ -152,6 +157,8 @@ void UIManager::OnOpenWindow(UIBaseWindow& window) {
             showedPopups_.emplace_back(window);
         }
         if (window.CanBackHide()) Append(backWindows_, window);
+    } else if (window.IsStandIn() && window.CanBackHide()) {
+        Append(backWindows_, window);  // a stand-in closes on the back key on every layer
     }
     switch (window.GetDisplayType()) {
         case DisplayType::FreezePopup: FreezeOthers(window, false); break;
@@ -181,7 +188,8 @@ void UIManager::OnOpenWindow(UIBaseWindow& window) {
 void UIManager::OnCloseWindow(UIBaseWindow& window) {
     Masks()->ShowTouchMask();
     Remove(showedWindows_, window);
-    if (window.GetWindowType() == WindowType::Popup && window.CanBackHide()) Remove(backWindows_, window);
+    if ((window.GetWindowType() == WindowType::Popup || window.IsStandIn()) && window.CanBackHide())
+        Remove(backWindows_, window);
 }
 
 void UIManager::OnWindowShowed(UIBaseWindow& window) {

@@ -66,7 +66,8 @@ public:
     void HideAll();
     // Closes every open popup that is not already closing.
     void HideAllPopupWindows();
-    // Closes the most recently opened back-closable popup, while EnableBackKey is on.
+    // Closes the most recently opened back-closable popup (or stand-in of any layer), while
+    // EnableBackKey is on. The device's back key calls it, once per press.
     void Back();
 
     bool EnableBackKey() const { return enableBackKey_; }
@@ -90,6 +91,7 @@ public:
 
 protected:
     void Init() override;
+    void Update() override;
 
 private:
     using WindowList = std::vector<engine::Ref<UIBaseWindow>>;

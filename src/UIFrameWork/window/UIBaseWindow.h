@@ -36,6 +36,8 @@ public:
     WindowName GetWindowName() const override = 0;
     WindowType GetWindowType() const override { return WindowType::Normal; }
     bool CanBackHide() const override { return true; }
+    // A stand-in for a window not built yet: the back key closes it on every layer.
+    virtual bool IsStandIn() const { return false; }
     DisplayType GetDisplayType() const override { return DisplayType::Cover; }
     LucencyType GetLucencyType() const override { return LucencyType::Impenetrable; }
     DisplayState GetDisplayState() const override { return displayState_; }

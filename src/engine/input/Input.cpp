@@ -52,6 +52,11 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && t != nullptr && t->IsOver();
 }
 
+bool Input::GetBackKeyDown() {
+    const InputSystem* s = InputSystem::CurrentOrNull();
+    return s != nullptr && s->BackKeyDown();
+}
+
 Vec3 Input::Acceleration() {
     const InputSystem* s = InputSystem::CurrentOrNull();
     return s ? s->Acceleration() : Vec3{0.0f, -1.0f, 0.0f};

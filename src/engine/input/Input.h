@@ -24,6 +24,9 @@ public:
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);    // lifted this frame
 
+    // The device's back key went down this frame.
+    static bool GetBackKeyDown();
+
     // The latest accelerometer reading (units of g).
     static Vec3 Acceleration();
 };

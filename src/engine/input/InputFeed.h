@@ -5,6 +5,7 @@
 // start of the next frame (frame step 1).
 
 #include <deque>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -24,6 +25,11 @@ public:
     void PointerUp(int id, Vec2 screen) { queue_.push_back({PointerSample::Kind::Up, id, screen}); }
     void PointerCancel(int id) { queue_.push_back({PointerSample::Kind::Cancel, id, {}}); }
 
+    // The device's back key (Android's back button, Escape on the desktop) was pressed.
+    void BackKey() { ++backPresses_; }
+    // Presses of the back key not taken yet; the input system takes them all at once.
+    int TakeBackPresses() { return std::exchange(backPresses_, 0); }
+
     // The accelerometer in units of g; a phone lying upright reads (0, -1, 0).
     void SetAcceleration(Vec3 g) { acceleration_ = g; }
     Vec3 Acceleration() const { return acceleration_; }
@@ -35,6 +41,7 @@ public:
 
 private:
     std::deque<PointerSample> queue_;
+    int backPresses_ = 0;
     Vec3 acceleration_{0.0f, -1.0f, 0.0f};
 };
 

@@ -99,6 +99,7 @@ void InputSystem::CollectInput() {
     }
     queue = std::move(later);
     acceleration_ = feed_.Acceleration();
+    backKeyDown_ = feed_.TakeBackPresses() > 0;
     if (!touches_.empty()) lastPointer_ = touches_.front().position;
 }
 

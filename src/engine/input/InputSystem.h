@@ -46,6 +46,8 @@ public:
     // The touch with this finger id this frame, if any.
     const Touch* FindTouch(int fingerId) const;
     Vec3 Acceleration() const { return acceleration_; }
+    // The back key was pressed since the previous frame (several presses count as one).
+    bool BackKeyDown() const { return backKeyDown_; }
     // Where the primary pointer is, or was last seen.
     Vec2 PointerPosition() const { return lastPointer_; }
 
@@ -67,6 +69,7 @@ private:
     InputFeed feed_;
     std::vector<Touch> touches_;
     Vec3 acceleration_{0.0f, -1.0f, 0.0f};
+    bool backKeyDown_ = false;
     Vec2 lastPointer_{};
     ScreenInfo screen_;
 };

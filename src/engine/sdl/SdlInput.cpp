@@ -58,6 +58,10 @@ bool SdlInput::Handle(const SDL_Event& event, InputFeed& feed) {
                 case SDLK_RIGHT: held_.right = down; return true;
                 case SDLK_UP: held_.up = down; return true;
                 case SDLK_DOWN: held_.down = down; return true;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    if (down && event.key.repeat == 0) feed.BackKey();
+                    return true;
                 default: return false;
             }
         }

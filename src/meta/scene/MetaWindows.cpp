@@ -15,6 +15,7 @@
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
 #include "meta/reward/RewardWindow.h"
+#include "meta/scene/StandInClosings.h"
 #include "screens/failed/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/scene/UiScene.h"
@@ -158,6 +159,7 @@ void BuildNewChartWindow(engine::GameObject& root, std::function<void()> checkCl
 }
 
 void RegisterMetaWindows() {
+    RegisterStandInClosings();
     SetWindowBuilder(WindowName::RewardWindow, BuildRewardWindow);
     SetWindowBuilder(WindowName::NewLiveInfoWindow, [](engine::GameObject& root) { BuildNewLiveInfoWindow(root); });
     SetWindowBuilder(WindowName::NewLiveRewardWindow, BuildNewLiveRewardWindow);

@@ -6,12 +6,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/fight/FightWindow.h"
 #include "screens/loading/LoadingWindow.h"
 #include "UIFrameWork/scene/TemplateParts.h"
+#include "screens/failed/PopupParts.h"
 #include "screens/windows/PlaceholderWindow.h"
 #include "screens/windows/WindowCatalog.h"
 
@@ -93,9 +95,16 @@ void BuildLoadingWindow(engine::GameObject& root) {
 void BuildPlaceholderWindow(engine::GameObject& root, const WindowSettings& settings) {
     StretchFull(root);
     AddWindowAnimator(root, settings.type == WindowType::Popup ? "Animators\\WindowPopup" : "Animators\\WindowNormal");
-    engine::GameObject& title = Node(root, "Title", kCentre, {0.0f, 0.0f}, {900.0f, 120.0f});
-    AddText(title, WindowNameText(settings.id), 48);
-    root.AddComponent<PlaceholderWindow>(settings);
+    // The id's name and a close button: a stand-in never traps the player. Popups and top
+    // windows take every touch around their panel; a screen (the main screen's tabs open
+    // them) leaves the tabs and the top bar pressable.
+    if (settings.type != WindowType::Normal) popup_parts::AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.6f});
+    engine::GameObject& panel = popup_parts::AddPanel(root, {900.0f, 600.0f}, {0.14f, 0.22f, 0.14f, 0.95f});
+    popup_parts::AddLabel(panel, "Title", {0.0f, 60.0f}, {800.0f, 120.0f}, WindowNameText(settings.id), 48);
+    popup_parts::AddLabel(panel, "Note", {0.0f, -60.0f}, {800.0f, 80.0f}, "Coming soon", 36);
+    PlaceholderWindowRefs refs;
+    refs.btnClose = popup_parts::AddButton(panel, "BtnClose", {0.0f, -200.0f}, {400.0f, 130.0f}, "Close");
+    root.AddComponent<PlaceholderWindow>(settings, std::move(refs));
 }
 
 }  // namespace bloomhold
