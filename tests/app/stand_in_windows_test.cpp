@@ -46,9 +46,7 @@ const std::vector<WindowName> kStillStandIns = {
     PetWindow,
     PetDetailWindow,
     PetDetailEnsureWindow,
-    QuestWindow,
     WheelWindow,
-    AutoRefillWindow,
     PetOnSaleWindow,
     PetCageOpenWindow,
     EndlessWindow,
@@ -56,9 +54,6 @@ const std::vector<WindowName> kStillStandIns = {
     PlayerInfoWindow,
     SkillSlotWindow,
     WatchVideoAddCoinWindow,
-    DailyWindow,
-    LoadingVideoWindow,
-    RateWindow,
 };
 
 class StandInWindowsTest : public ::testing::Test {
@@ -169,19 +164,23 @@ TEST_F(StandInWindowsTest, EveryStandInClosesOnItsButtonAndOnTheBackKey) {
     }
 }
 
-TEST_F(StandInWindowsTest, TheDailyRewardsStandInGoesOnToTheOfflineEarningsThatWait) {
+TEST_F(StandInWindowsTest, TheCallerWaitingForAStandInGoesOnOnceWhenItCloses) {
     Launch();
-    Progress().OfflineSeconds.SetValue(5400);
-    bloomhold::GuideProgress::Instance().GuidedReborn.SetValue(true);
-    UI().ShowWindow(DailyWindow);
+    int wentOn = 0;
+    bloomhold::SetStandInClosing(PetCageOpenWindow, [&wentOn] { ++wentOn; });
+    UI().ShowWindow(PetCageOpenWindow);
     Runner().RunForRealSeconds(1.0);
-    PressClose(DailyWindow);
-    ASSERT_TRUE(Runner().RunUntil([] { return UI().IsShowWindow(OfflineWindow); }, 120));
+    UI().ShowWindow(PetCageOpenWindow);  // asked twice while open: still one showing
+    PressClose(PetCageOpenWindow);
     Runner().RunForRealSeconds(1.0);
-    PressClose(OfflineWindow);
+    ExpectLetGo(PetCageOpenWindow);
+    EXPECT_EQ(wentOn, 1);
+    UI().ShowWindow(PetCageOpenWindow);
     Runner().RunForRealSeconds(1.0);
-    ExpectLetGo(OfflineWindow);
-    EXPECT_EQ(Progress().OfflineSeconds.GetValue(), 5400) << "closing gives nothing up for good";
+    PressBackKey();
+    Runner().RunForRealSeconds(1.0);
+    EXPECT_EQ(wentOn, 2);
+    bloomhold::SetStandInClosing(PetCageOpenWindow, {});
 }
 
 }  // namespace

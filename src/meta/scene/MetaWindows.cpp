@@ -15,7 +15,6 @@
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
 #include "meta/reward/RewardWindow.h"
-#include "meta/scene/StandInClosings.h"
 #include "screens/failed/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/scene/UiScene.h"
@@ -159,7 +158,6 @@ void BuildNewChartWindow(engine::GameObject& root, std::function<void()> checkCl
 }
 
 void RegisterMetaWindows() {
-    RegisterStandInClosings();
     SetWindowBuilder(WindowName::RewardWindow, BuildRewardWindow);
     SetWindowBuilder(WindowName::NewLiveInfoWindow, [](engine::GameObject& root) { BuildNewLiveInfoWindow(root); });
     SetWindowBuilder(WindowName::NewLiveRewardWindow, BuildNewLiveRewardWindow);

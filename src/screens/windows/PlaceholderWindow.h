@@ -6,8 +6,8 @@
 //
 // Whatever the caller was waiting for goes on when it closes: the closing action installed
 // for its id (SetStandInClosing) runs once per showing, after the closing ends, however the
-// window was closed (its button, the back key, a HideAll). The meta-game installs them
-// (meta/scene/StandInClosings.cpp): the daily reward goes on to the offline earnings.
+// window was closed (its button, the back key, a HideAll). None is installed today: the
+// callers of the stand-ins left give their offer up on a close, as the real windows do.
 
 #include <functional>
 #include <utility>
