@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "UIFrameWork/window/IWindow.h"
+#include "UIFrameWork/window/RotateConfig.h"
 #include "engine/animation/TimeMode.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -75,6 +76,9 @@ public:
 
     // The animator on the window's object, or nullptr.
     engine::Animator* animator() const;
+
+    // The window's rotate settings (made with the window; nothing reads them).
+    RotateConfig rotateConfig;
 
 private:
     engine::Routine AnimationWait(std::function<void()> callback, std::uint64_t move);
