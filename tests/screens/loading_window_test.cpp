@@ -13,6 +13,8 @@
 #include "engine/time/FakeWallClock.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiDriver.h"
+#include "UIFrameWork/window/UIBaseWindow.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "screens/loading/LoadingWindow.h"
@@ -112,6 +114,21 @@ TEST_F(LoadingTest, AfterTheGuidedRebirthTheDailyRewardWinsOverTheOfflineEarning
         EXPECT_EQ(ui.IsShowWindow(WindowName::DailyWindow), c.daily);
         EXPECT_EQ(ui.IsShowWindow(WindowName::OfflineWindow), c.offline);
     }
+}
+
+TEST_F(LoadingTest, TheStartScreensButtonClosesItAndStartsTheGame) {
+    StartApp();
+    auto& ui = *bloomhold::UIManager::Instance();
+    ui.ShowWindow(WindowName::StartWindow);  // in place of the loading screen
+    runner->RunForRealSeconds(1.0);
+    EXPECT_FALSE(IsOpen(WindowName::LoadingWindow));
+    engine::GameObject* start = ui.GetWindow(WindowName::StartWindow)->gameObject().FindDeep("BtnStart");
+    ASSERT_NE(start, nullptr);
+    engine::UiDriver(*runner).Click(*start);
+    runner->RunForRealSeconds(1.0);
+    EXPECT_FALSE(IsOpen(WindowName::StartWindow));
+    EXPECT_TRUE(IsOpen(WindowName::MainWindow));
+    EXPECT_EQ(bloomhold::PlayerProgress::Instance().CurMission.GetValue(), -3);  // the first tutorial fight
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // store, with the main screen open as the game controller's idle leaves it. Presses go through
 // UiDriver at the objects' scene names.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,10 @@ public:
     }
 
     // Builds the UI scene and opens the main screen (store values first, then Start).
-    void Start() {
+    // `registerWindows` runs first: higher libraries hand their window builders in there.
+    void Start(const std::function<void()>& registerWindows = {}) {
         runner_ = std::make_unique<engine::HeadlessRunner>();
+        if (registerWindows) registerWindows();
         scene = bloomhold::BuildUiScene(runner_->scene());
         Ui().ShowWindow(bloomhold::WindowName::MainWindow);
         runner_->RunForRealSeconds(1.0);

@@ -9,6 +9,7 @@
 #include "screens/failed/FailedTemplates.h"
 #include "screens/guide/GuideScene.h"
 #include "screens/scene/WindowTemplates.h"
+#include "screens/settings/SettingTemplates.h"
 #include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
 
@@ -35,6 +36,8 @@ void RegisterWindowTemplates() {
             case WindowName::FightFailedWindow: builder = [](engine::GameObject& root) { BuildFightFailedWindow(root); }; break;
             case WindowName::PassWindow: builder = BuildPassWindow; break;
             case WindowName::SlideToastWindow: builder = BuildSlideToastWindow; break;
+            case WindowName::SettingWindow: builder = BuildSettingWindow; break;
+            case WindowName::StartWindow: builder = BuildStartWindow; break;
             default:
                 if (auto it = HigherBuilders().find(settings.id); it != HigherBuilders().end())
                     builder = it->second;
