@@ -25,6 +25,8 @@ TEST(ProgramOptionsTest, EveryOptionInBothSpellingsAndTheDefaults) {
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_TRUE(defaults.dataDir.empty());
     EXPECT_EQ(defaults.fps, 60);
+    EXPECT_FALSE(defaults.debugPanel);
+    EXPECT_TRUE(Parse({"--debug-panel"}).debugPanel);
 
     const ProgramOptions spaced =
         Parse({"--headless", "--autoplay", "--seconds", "600", "--seed", "18446744073709551615", "--data-dir", "/tmp/x y",
@@ -88,7 +90,7 @@ TEST(ProgramOptionsTest, BadArgumentsAreUsageErrorsNamingTheOptionAndTheValue) {
 
 TEST(ProgramOptionsTest, TheUsageListsEveryOption) {
     const std::string usage = bloomhold::ProgramUsage();
-    for (const char* option : {"--help", "--headless", "--autoplay", "--seconds N", "--seed N", "--data-dir DIR", "--fps N"})
+    for (const char* option : {"--help", "--headless", "--autoplay", "--seconds N", "--seed N", "--data-dir DIR", "--fps N", "--debug-panel"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -45,6 +45,12 @@ constexpr double kRealSecondsSlack = 60.0;
 // game's random sequence.
 constexpr std::uint64_t kPlayerSeedMix = 0x9E3779B97F4A7C15ull;
 
+#ifdef BLOOMHOLD_RELEASE_BUILD
+constexpr bool kReleaseBuild = true;
+#else
+constexpr bool kReleaseBuild = false;
+#endif
+
 // Installs the game's store for the lifetime of the run, then puts the previous one back.
 class InstalledStore {
 public:
@@ -146,9 +152,15 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     engine::Engine& engine = runner.engine();
     // The desktop window when asked for and a display is there; its sound before anything plays.
     std::unique_ptr<engine::sdl::Desktop> desktop;
+    engine::Ref<Cheat> debugPanel;
     if (!options.headless) {
         std::string why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        if (DisplayPresent(env)) desktop = engine::sdl::Desktop::Open(engine, {}, &why);
+        engine::sdl::DesktopOptions window;
+        if (options.debugPanel || !kReleaseBuild)
+            window.onDeveloperKey = [&debugPanel] {
+                if (debugPanel) debugPanel->ToggleShown();
+            };
+        if (DisplayPresent(env)) desktop = engine::sdl::Desktop::Open(engine, window, &why);
         if (!desktop) err << "bloomhold: " << why << "; running headless\n";
         if (desktop && !engine::sdl::InstallDesktopAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
         if (desktop) engine::sdl::InstallDesktopLinks(engine);
@@ -162,6 +174,8 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         DesktopNativeSide::Install(engine, DesktopNativeSettings::ForDataDir(files.dir));
         (void)CrossAndroid::Instance();
         GameScene game = BuildGameScene(runner.scene());
+        debugPanel = game.debugPanel;
+        if (options.debugPanel && debugPanel) debugPanel->ShowAtStart();
         GameController* controller = game.battle.controller.Get();
         if (controller == nullptr) throw std::runtime_error("the scene has no game controller");
         report.emplace(out);
@@ -193,6 +207,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     for (;;) {
         if (environment.stopRequested != nullptr && environment.stopRequested->load()) break;
         if (screenshot != nullptr && screenshot->Taken()) break;
+        if (engine.HasQuit()) break;  // the app quit itself (the debug panel's quit button)
         if (options.seconds && engine.clock().GameTime() + 1e-9 >= *options.seconds) break;
         if (endAt) {
             if (engine.clock().RealtimeSinceStartup() >= realCap) {

@@ -115,6 +115,9 @@ ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
         } else if (name == "--autoplay") {
             noValue();
             options.autoplay = true;
+        } else if (name == "--debug-panel") {
+            noValue();
+            options.debugPanel = true;
         } else if (name == "--seconds") {
             options.seconds = ParseSeconds(value());
         } else if (name == "--seed") {
@@ -148,7 +151,9 @@ std::string ProgramUsage() {
            "  --fps N           frames per second of the headless run (default 60)\n"
            "  --screenshot FILE --at SECONDS\n"
            "                    write a PNG of the screen at that game time, then quit (no\n"
-           "                    display needed; works headless and with --autoplay)\n";
+           "                    display needed; works headless and with --autoplay)\n"
+           "  --debug-panel     show the developer's debug panel (F12 in the window shows and\n"
+           "                    hides it)\n";
 }
 
 }  // namespace bloomhold

@@ -32,6 +32,10 @@ struct ProgramOptions {
     // (drawn without any display, in a headless run too); empty: none.
     std::filesystem::path screenshot;
     std::optional<double> screenshotAt;
+    // The developer's debug panel shows from the start (collapsed to its FPS button), and F12
+    // in the window shows and hides it (without this option F12 works only outside release
+    // builds).
+    bool debugPanel = false;
 };
 
 class UsageError : public std::runtime_error {

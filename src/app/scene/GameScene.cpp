@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "debug/scene/DebugPanelScene.h"
 #include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
 
@@ -14,6 +15,7 @@ GameScene BuildGameScene(engine::Scene& scene) {
     options.diamondTr = game.ui.diamondTr;
     game.battle = BuildBattleScene(scene, options);
     BuildMetaScene(scene);  // the quest manager
+    game.debugPanel = BuildDebugPanel(scene);
     return game;
 }
 

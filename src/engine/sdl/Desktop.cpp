@@ -5,8 +5,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/immediate/ImmediateUi.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/sdl/GuiDrawer.h"
+#include "engine/sdl/GuiKeys.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlHandles.h"
@@ -37,7 +41,9 @@ struct Desktop::State {
     WindowPtr window;
     RendererPtr renderer;
     std::unique_ptr<SceneDrawer> drawer;
+    std::unique_ptr<GuiDrawer> guiDrawer;
     SdlInput input;
+    std::function<void()> onDeveloperKey;
     int maxFps = 60;
     Uint64 lastCounter = 0;
     bool closed = false;
@@ -66,6 +72,7 @@ public:
         const auto state = state_.lock();
         if (!state || state->closed || state->minimised) return;
         state->drawer->Draw(Engine::Current().scene());
+        if (const auto* ui = ImmediateUi::CurrentOrNull()) state->guiDrawer->Draw(*ui);
         SDL_RenderPresent(state->renderer.get());
     }
 
@@ -104,6 +111,8 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
         return nullptr;
     }
     state->drawer = std::make_unique<SceneDrawer>(state->renderer.get());
+    state->guiDrawer = std::make_unique<GuiDrawer>(state->renderer.get());
+    state->onDeveloperKey = options.onDeveloperKey;
     state->maxFps = std::clamp(options.maxFps, 1, 1000);
     state->Refit(engine);
     SDL_RendererInfo info{};
@@ -111,6 +120,20 @@ std::unique_ptr<Desktop> Desktop::Open(Engine& engine, const DesktopOptions& opt
     Log::Info(std::string("window open on the '") + driver + "' display with the '" + (info.name ? info.name : "?") + "' renderer",
               "sdl");
     engine.AddService<WindowRender>(state);
+    GraphicsInfo graphics;
+    graphics.deviceName = std::string("SDL ") + (info.name ? info.name : "?") + " renderer";
+    graphics.deviceType = (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? "accelerated" : "software";
+    Application& app = Application::Of(engine);
+    app.SetGraphics(std::move(graphics));
+    std::weak_ptr<State> weak = state;
+    app.InstallFullScreenSwitch(
+        [weak](int width, int height, bool fullScreen) {
+            const auto s = weak.lock();
+            if (!s) return;
+            SDL_SetWindowFullscreen(s->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!fullScreen) SDL_SetWindowSize(s->window.get(), width, height);
+        },
+        false);
     return std::make_unique<Desktop>(engine, std::move(state));
 }
 
@@ -151,8 +174,14 @@ bool Desktop::RunFrame() {
                 default: break;
             }
             s.input.Handle(e, feed);
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && e.key.repeat == 0) {
+            if (s.onDeveloperKey) s.onDeveloperKey();
         } else {
-            s.input.Handle(e, feed);
+            ImmediateUi* ui = engine_->GetService<ImmediateUi>();
+            const bool editing = ui != nullptr && ui->WantsKeyboard();
+            if (ui != nullptr) FeedGuiInput(e, ui->Input());
+            // Keys typed into a text field do not tilt the phone as well.
+            if (!editing || (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP)) s.input.Handle(e, feed);
         }
     }
     if (s.closed || engine_->HasQuit()) {

@@ -14,6 +14,7 @@
 // delivers the app quit (the stores are saved) and ends the run; minimising it sends the app
 // to the background until it is restored.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ struct DesktopOptions {
     int height = 960;
     std::string title = "Bloomhold";
     int maxFps = 60;
+    // Called between frames when F12 is pressed (the program shows or hides its debug panel
+    // there); none: F12 does nothing.
+    std::function<void()> onDeveloperKey;
 };
 
 class Desktop {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/sdl/GuiDrawer.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -27,6 +28,7 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
         if (!renderer) return std::string("SDL's software renderer does not start: ") + SDL_GetError();
         SceneDrawer drawer(renderer.get());
         drawer.Draw(scene);
+        DrawCurrentGui(renderer.get());
         SDL_RenderPresent(renderer.get());
     }
     if (file.has_parent_path()) {
