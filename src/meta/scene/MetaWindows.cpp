@@ -11,6 +11,8 @@
 #include "meta/popups/PopupWindows.h"
 #include "meta/daily/DailyTemplates.h"
 #include "meta/quest/QuestTemplates.h"
+#include "meta/hero/HeroTemplates.h"
+#include "meta/skillslot/SkillSlotTemplates.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
@@ -166,6 +168,8 @@ void RegisterMetaWindows() {
     RegisterPopupWindows();
     RegisterQuestWindows();
     RegisterDailyWindows();
+    RegisterHeroWindows();
+    RegisterSkillSlotWindows();
 }
 
 }  // namespace bloomhold

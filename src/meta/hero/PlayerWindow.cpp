@@ -1,0 +1,242 @@
+#include "meta/hero/PlayerWindow.h"
+
+#include <string>
+
+#include "UIFrameWork/manager/UIManager.h"
+#include "battle/controller/GameController.h"
+#include "battle/skills/SkillItem.h"
+#include "battle/skills/SkillManager.h"
+#include "battle/ui/MainScreenParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/bignum/BigNumberUtil.h"
+#include "foundation/session/GameSession.h"
+#include "foundation/sound/SoundController.h"
+#include "foundation/stores/GuideProgress.h"
+#include "foundation/stores/PlayerProgress.h"
+#include "foundation/stores/SkillBook.h"
+#include "foundation/tables/ConfigTables.h"
+#include "foundation/util/CommonUtil.h"
+#include "meta/hero/PlayerItem.h"
+#include "screens/failed/ExistingInstance.h"
+#include "screens/failed/FightFailedWindow.h"
+#include "screens/failed/PopupParts.h"
+#include "UIFrameWork/scene/TemplateParts.h"
+
+namespace bloomhold {
+
+namespace {
+
+using popup_parts::SetLabel;
+using popup_parts::SetShown;
+
+void SetPressable(const engine::Ref<engine::Button>& button, bool on) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(on);
+}
+
+void ShowText(const engine::Ref<engine::Text>& text, bool shown) {
+    if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
+}
+
+engine::GameObject* ParentOf(const engine::Ref<engine::Text>& text) {
+    engine::Text* t = text.Get();
+    return t != nullptr ? t->gameObject().Parent() : nullptr;
+}
+
+void PlaySound(SoundType type) {
+    if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);
+}
+
+// At or above the limit: a table that lowered the limit below today's count still locks.
+bool DailyLimitReached() {
+    return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
+}
+
+}  // namespace
+
+void PlayerWindow::Awake() {
+    UIBaseWindow::Awake();
+    skillItemPool_.Init([this]() -> SkillItem* {
+        engine::GameObject* content = refs_.scrollViewContent.Get();
+        if (content == nullptr) return nullptr;
+        engine::GameObject& row = ui_parts::Node(*content, "SkillItem", {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 150.0f});
+        return refs_.makeSkillItem ? &refs_.makeSkillItem(row) : &BuildSkillItem(row);
+    });
+}
+
+void PlayerWindow::Start() {
+    if (engine::Button* b = refs_.btnLearnSkill.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnLearnSkillClick(); });
+    if (engine::Button* b = refs_.btnReloadMission.Get())
+        CommonUtil::AddClickListener(*b, *this, [this] { OnReloadMissionClick(); });
+    if (engine::Button* b = refs_.btnClose.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnCloseClick(); });
+    if (GameController* controller = ExistingInstance<GameController>())
+        (void)controller->OnReloadMission.Subscribe(*this, [this] { ApplyReborn(); });
+    if (SkillManager* skills = ExistingInstance<SkillManager>())
+        (void)skills->OnUnlockSkill.Subscribe(*this, [this](std::int32_t slot, std::int32_t id) { OnSkillUnlocked(slot, id); });
+    for (const auto& [slot, skillId] : SkillBook::Instance().SkillPos.GetValue()) AddSkillRow(slot, skillId);
+    RebuildLayout();
+    (void)GuideProgress::Instance().OnUnlockChanged.Subscribe(*this, [this] { RefreshUnlockParts(); });
+}
+
+void PlayerWindow::ShowComplete() {
+    UIBaseWindow::ShowComplete();
+    PlayerProgress& progress = PlayerProgress::Instance();
+    coinChanged_ = progress.OnCoinChanged.Subscribe(*this, [this] { RefreshWindow(); });
+    missionChanged_ = progress.OnMissionChanged.Subscribe(*this, [this] { RefreshWindow(); });
+    RefreshWindow();
+}
+
+void PlayerWindow::Hide() {
+    UIBaseWindow::Hide();
+    coinChanged_.Cancel();
+    missionChanged_.Cancel();
+}
+
+void PlayerWindow::RefreshWindow() {
+    if (PlayerItem* item = refs_.playerItem.Get()) item->RefreshDisplay();
+    RefreshUnlockParts();
+    for (const engine::Ref<SkillItem>& row : skillItems_)
+        if (SkillItem* item = row.Get()) item->RefreshDisplay();
+    RefreshLearnSkill();
+    RefreshReload();
+    RebuildLayout();
+}
+
+void PlayerWindow::RefreshUnlockParts() {
+    const GuideProgress& guides = GuideProgress::Instance();
+    if (PlayerItem* item = refs_.playerItem.Get()) item->gameObject().SetActive(guides.IsPlayerUpgradeUnlocked());
+    SetShown(refs_.learnSkillGo, guides.IsSkillUnlocked() && !SkillBook::Instance().AreAllSkillsLearned());
+    SetShown(refs_.reloadGo, guides.IsRebornUnlocked());
+}
+
+void PlayerWindow::RefreshLearnSkill() {
+    const SkillBook& book = SkillBook::Instance();
+    if (book.AreAllSkillsLearned() || !GuideProgress::Instance().IsSkillUnlocked()) {
+        SetShown(refs_.learnSkillGo, false);
+        return;
+    }
+    SetShown(refs_.learnSkillGo, true);
+    const std::int32_t mission = book.GetNextLearnMission();
+    if (PlayerProgress::Instance().CurMission.GetValue() >= mission) {
+        const std::string cost = book.GetNextLearnCost();
+        ShowText(refs_.learnCost, true);
+        SetLabel(refs_.learnCost, BigNumberUtil::ToUnitString(cost));
+        ShowText(refs_.learnMission, false);
+        SetPressable(refs_.btnLearnSkill, BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
+    } else {
+        SetPressable(refs_.btnLearnSkill, false);
+        ShowText(refs_.learnMission, true);
+        SetLabel(refs_.learnMission, "mission " + std::to_string(mission) + " to unlock");
+        ShowText(refs_.learnCost, false);
+    }
+}
+
+void PlayerWindow::RefreshReload() {
+    if (GameSession::Instance().IsRebirthCooldownOver() && !DailyLimitReached()) {
+        rebornCountdown_.Stop();
+        SetPressable(refs_.btnReloadMission, true);
+        ShowReloadReward();
+        return;
+    }
+    rebornCountdown_.Stop();
+    // A routine runs only on an active object: a hidden screen counts again when it opens.
+    if (IsActiveAndEnabled()) rebornCountdown_ = StartRoutine(ReloadCountdown());
+}
+
+void PlayerWindow::ShowReloadReward() {
+    ShowText(refs_.reloadCdTxt, false);
+    SetShown(engine::Ref<engine::GameObject>(ParentOf(refs_.reloadRewardCountTxt)), true);
+    SetLabel(refs_.reloadRewardCountTxt, FightFailedWindow::RebornRewardText());
+    if (engine::Text* text = refs_.reloadRewardCountTxt.Get())
+        if (engine::RectTransform* rect = text->gameObject().rectTransform())
+            rect->SetSizeDelta({40.0f * static_cast<float>(text->GetText().size()) + 40.0f, rect->SizeDelta().y});
+}
+
+engine::Routine PlayerWindow::ReloadCountdown() {
+    ShowText(refs_.reloadCdTxt, true);
+    SetShown(engine::Ref<engine::GameObject>(ParentOf(refs_.reloadRewardCountTxt)), false);
+    if (DailyLimitReached()) {
+        SetPressable(refs_.btnReloadMission, false);
+        int n = FightFailedWindow::SecondsToNextMidnight(engine::WallClock::NowLocal());
+        while (n > 0) {
+            SetLabel(refs_.reloadCdTxt, CommonUtil::ToHourMinuteSecond(n));
+            co_await engine::WaitRealSeconds(1.0);
+            --n;
+        }
+    }
+    SetPressable(refs_.btnReloadMission, true);
+    while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
+        SetLabel(refs_.reloadCdTxt,
+                 CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
+        co_await engine::WaitRealSeconds(1.0);
+    }
+    ShowReloadReward();
+}
+
+void PlayerWindow::OnLearnSkillClick() {
+    PlaySound(SoundType::Btnpress);
+    if (!GameSession::Instance().CanLearnSkill()) return;
+    PlayerProgress::Instance().SpendCoin(SkillBook::Instance().GetNextLearnCost());
+    if (auto manager = UIManager::Instance()) manager->ShowWindow(WindowName::SkillSlotWindow);
+}
+
+void PlayerWindow::OnReloadMissionClick() {
+    PlaySound(SoundType::Btnpress);
+    if (DailyLimitReached()) return;
+    auto manager = UIManager::Instance();
+    if (!manager) return;
+    if (GameSession::Instance().IsRebirthCooldownOver())
+        manager->ShowWindow(WindowName::NewLiveInfoWindow);
+    else
+        manager->ShowWindow(WindowName::WatchVideoRebornWindow);
+}
+
+void PlayerWindow::OnCloseClick() {
+    PlaySound(SoundType::MainPopClose);
+    Hide();
+}
+
+void PlayerWindow::AddSkillRow(std::int32_t slot, std::int32_t skillId) {
+    SkillItem* row = skillItemPool_.Get();
+    if (row == nullptr) return;
+    row->Init(slot, skillId);
+    skillItems_.emplace_back(row);
+}
+
+void PlayerWindow::OnSkillUnlocked(std::int32_t slot, std::int32_t skillId) {
+    AddSkillRow(slot, skillId);
+    RefreshWindow();
+}
+
+void PlayerWindow::ApplyReborn() {
+    // The rebirth's time and today's count are recorded by the scene's rebirth record.
+    skillItemPool_.ReleaseAll();
+    for (const engine::Ref<SkillItem>& row : skillItems_)
+        if (SkillItem* item = row.Get()) item->Release();
+    skillItems_.clear();
+    RefreshWindow();
+}
+
+void PlayerWindow::RebuildLayout() {
+    engine::GameObject* content = refs_.scrollViewContent.Get();
+    if (content == nullptr) return;
+    // Rows in list order from the top down; the content is as tall as its rows.
+    float y = 0.0f;
+    for (const engine::Ref<SkillItem>& row : skillItems_) {
+        SkillItem* item = row.Get();
+        if (item == nullptr || !item->gameObject().ActiveSelf()) continue;
+        if (engine::RectTransform* rect = item->gameObject().rectTransform()) {
+            rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetAnchoredPosition({0.0f, y});
+        }
+        y -= kRowSpacing;
+    }
+    if (engine::RectTransform* rect = content->rectTransform()) rect->SetSizeDelta({rect->SizeDelta().x, -y});
+}
+
+}  // namespace bloomhold
