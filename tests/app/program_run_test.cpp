@@ -31,6 +31,16 @@ int FirstBegunMission(const RunResult& run) {
     return INT32_MIN;
 }
 
+// The coins shown on the run's first "begun" line: what the saved game starts with.
+std::string FirstBegunCoins(const RunResult& run) {
+    static const std::regex begun(R"(\] begun +mission -?\d+ +coins (\S+) )");
+    for (const auto& line : run.MissionLines()) {
+        std::smatch m;
+        if (std::regex_search(line, m, begun)) return m[1];
+    }
+    return "<none>";
+}
+
 TEST(ProgramRunTest, HelpAndBadOptionsAnswerWithoutStartingTheGame) {
     RunResult help = RunBloomhold({"--help"});
     EXPECT_EQ(help.code, 0);
@@ -86,10 +96,11 @@ TEST(ProgramRunTest, QuittingAndStartingAgainContinuesWhereTheGameWas) {
     const nlohmann::json after = second.Summary();
     EXPECT_GE(after["highest_mission"].get<int>(), before["highest_mission"].get<int>());
     EXPECT_GE(after["current_mission"].get<int>(), stored);
-    // Currencies are never lost across the restart (no rebirth in these few seconds).
+    // Currencies are never lost across the restart (no rebirth in these few seconds); coins
+    // may be spent later in the run (the tutorial's hero upgrade), so the start is compared.
     ASSERT_EQ(after["rebirths"], 0);
     using bloomhold::BigNumberUtil;
-    EXPECT_TRUE(BigNumberUtil::GreaterOrEqual(after["coins"].get<std::string>(), before["coins"].get<std::string>()));
+    EXPECT_EQ(FirstBegunCoins(second), before["coins"].get<std::string>());
     EXPECT_TRUE(
         BigNumberUtil::GreaterOrEqual(after["diamonds"].get<std::string>(), before["diamonds"].get<std::string>()));
 }

@@ -18,9 +18,12 @@ inline constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 inline engine::GameObject* GuideTapTarget() {
     engine::GameObject& root = engine::UiDriver::Find(kGuideRoot);
     if (!root.FindChild("GuideMask")->ActiveInHierarchy()) return nullptr;  // no guide has the screen
-    // The reward popup's own claim: other popups name a button "BtnClaim" too.
-    if (engine::GameObject* reward = engine::UiDriver::Find("UIFramework").FindDeep("RewardWindow")) {
-        if (engine::GameObject* claim = reward->FindDeep("BtnClaim"); claim != nullptr && claim->ActiveInHierarchy())
+    // The claim of the reward popup, or of the skill slot machine a guide step leaves time for
+    // (both above the tutorial); other popups name a button "BtnClaim" too.
+    for (const char* window : {"RewardWindow", "SkillSlotWindow"}) {
+        engine::GameObject* popup = engine::UiDriver::Find("UIFramework").FindDeep(window);
+        if (popup == nullptr) continue;
+        if (engine::GameObject* claim = popup->FindDeep("BtnClaim"); claim != nullptr && claim->ActiveInHierarchy())
             return claim;
     }
     if (engine::GameObject* overlays = root.FindChild("Overlays")) {

@@ -19,6 +19,7 @@
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
 #include "meta/hero/HeroLevels.h"
+#include "meta/quest/QuestManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
@@ -139,6 +140,7 @@ void PlayerItem::OnLevelChanged() {
     const std::int32_t form = hero_levels::FormForLevel(level);
     if (form != progress.CurPlayerId.GetValue()) ChangeForm(form);
     if (level % 10 == 0) Analytics::LogEvent(AnalyticsEvents::FlowerLv(level));
+    if (QuestManager* quests = ExistingInstance<QuestManager>()) quests->PlayerUpgrade();
     if (Gun* gun = ExistingInstance<Gun>()) gun->Upgrade();
     RefreshDisplay();
     OnLevelRaised.Raise();
