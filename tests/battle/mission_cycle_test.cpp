@@ -2,6 +2,7 @@
 // play and offline clocks.
 #include "battle_test_support.h"
 
+#include "battle/enemy/EnemyMove.h"
 #include "battle/records/BestMission.h"
 #include "engine/time/Time.h"
 #include "foundation/session/GameSession.h"
@@ -100,6 +101,28 @@ TEST_F(MissionCycleTest, ALostBossFightShowsTheGardenThenTheFailedScreenOnRealTi
     const std::vector<std::string> events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "bloomhold_qv_defeat_lv0040"), events.end());
     EXPECT_EQ(Interstitials(), 1u);
+}
+
+// A retry by video fights on with the zombies the failure left standing in their attack pose:
+// they are held for the retry's 10.5 s stop, then every one walks again.
+TEST_F(MissionCycleTest, AfterAVideoRetryAndItsStopEveryZombieWalksAgain) {
+    BeginMission(40);
+    Runner().RunForGameSeconds(2.0);  // the boss has risen and walks
+    Controller().FightFailed();
+    Runner().RunForGameSeconds(3.0);  // its attack has played out: it stands still
+    ASSERT_FALSE(AliveZombies().empty());
+    for (bloomhold::Enemy* zombie : AliveZombies()) ASSERT_FALSE(zombie->Parts().enemyMove->IsWalking());
+
+    Controller().FightAgain();
+    Runner().RunForGameSeconds(5.0);
+    for (bloomhold::Enemy* zombie : AliveZombies()) EXPECT_FALSE(zombie->Parts().enemyMove->IsWalking()) << "held by the stop";
+    Runner().RunForGameSeconds(6.5);
+    EXPECT_EQ(State(), GameState::Fighting);
+    for (bloomhold::Enemy* zombie : AliveZombies()) {
+        EXPECT_FALSE(zombie->IsStopped());
+        EXPECT_TRUE(zombie->Parts().enemyMove->IsWalking());
+        EXPECT_EQ(zombie->Skeleton()->CurrentAnimation(0), "walk");
+    }
 }
 
 TEST_F(MissionCycleTest, AFailureAtTheLastTutorialFightLeadsToTheDyingGuide) {

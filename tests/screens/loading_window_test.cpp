@@ -12,9 +12,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/FakeWallClock.h"
 #include "engine/time/WallClock.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
+#include "foundation/sound/SoundController.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "screens/loading/LoadingWindow.h"
@@ -83,6 +86,22 @@ TEST_F(LoadingTest, FillsTheBarInSixtyOneStepsThenLaysOutTheFieldAndStartsTheGam
     EXPECT_FALSE(IsOpen(WindowName::OfflineWindow));
     runner->RunForGameSeconds(2.1);
     EXPECT_TRUE(IsOpen(WindowName::FightWindow));
+}
+
+TEST_F(LoadingTest, TheBackgroundMusicStartsLoopingWhenLoadingEnds) {
+    StartApp();
+    runner->RunForRealSeconds(3.3);
+    auto sound = bloomhold::SoundController::Instance();
+    ASSERT_TRUE(sound);
+    engine::AudioSource* music = sound->MusicSource().Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->Clip(), nullptr);
+    EXPECT_EQ(music->Clip()->name, "BGMain");
+    EXPECT_TRUE(music->Loop());
+    const double length = music->Clip()->length;
+    ASSERT_GT(length, 0.0);
+    runner->RunForRealSeconds(2.5 * length);  // well past the clip's end
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(LoadingTest, AfterTheGuidedRebirthTheDailyRewardWinsOverTheOfflineEarnings) {

@@ -22,6 +22,7 @@
 #include "engine/time/WallClock.h"
 #include "foundation/fight/FightStateHub.h"
 #include "foundation/fight/GameStateStore.h"
+#include "foundation/core/Singleton.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/pools/ResourceLoader.h"
 #include "foundation/stores/GuideProgress.h"
@@ -90,6 +91,9 @@ void GameController::Start() {
     // headless); there is nothing to ask for here.
     Dbg::SetEnableProfile(false);
     Dbg::SetDebugLevel(Dbg::DEBUGLEVEL::ERROR);
+    // The level holds for this engine's life; the next engine of the process starts from the
+    // logger's own start again (tests build many).
+    detail::RegisterSingletonReset(+[] { Dbg::SetDebugLevel(Dbg::DEBUGLEVEL::DEBUG); });
     UI()->ShowWindow(WindowName::LoadingWindow);
     CountLoginDay();
     StartRoutine(CountOnlineTime());

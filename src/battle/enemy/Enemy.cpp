@@ -196,6 +196,9 @@ void Enemy::ResumeMove() {
     isStopped_ = false;
     if (engine::SkeletonAnimation* skeleton = Skeleton()) skeleton->SetTimeScale(savedTimeScale_);
     if (EnemyMove* move = parts_.enemyMove.Get()) move->Walk();
+    // Held after a lost fight, it stood in its attack pose: it walks on with the walk.
+    if (engine::SkeletonAnimation* skeleton = Skeleton(); skeleton != nullptr && skeleton->CurrentAnimation(kWalkTrack) == "attack")
+        skeleton->SetAnimation(kWalkTrack, "walk", true);
 }
 
 void Enemy::PlayAttackAni() {

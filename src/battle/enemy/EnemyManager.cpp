@@ -276,6 +276,8 @@ void EnemyManager::TrimEnemyPool() {
     }
 }
 
+void EnemyManager::FightAgain() { StopMoveAndIdle(); }
+
 void EnemyManager::StopMoveAndIdle() {
     for (const auto& [id, ref] : aliveEnemies_)
         if (Enemy* enemy = ref.Get()) enemy->StopMove();

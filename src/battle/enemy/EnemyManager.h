@@ -54,7 +54,9 @@ public:
     void FightBegin() override;
     void FightSucceed() override {}
     void FightFailed() override;
-    void FightAgain() override {}
+    // A retry after a lost boss fight: the zombies left standing in their attack pose are
+    // held like the boss stop's, so the stop's end (ResumeMove) sets every one walking again.
+    void FightAgain() override;
     void Clear() override {}
 
     // ---- Hits.

@@ -1,7 +1,9 @@
 #include "foundation/tables/LanguageTable.h"
 
+#include <filesystem>
 #include <optional>
 
+#include "engine/assets/TextAssets.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/tables/TableIndex.h"
@@ -35,8 +37,15 @@ std::string LanguageTable::Text(std::string_view id, std::string_view language) 
 }
 
 std::string LanguageTable::GetText(std::string_view id) {
+    // Kept per assets root: a process that changes its root (tests, tools) reads that root's table.
+    static std::filesystem::path root;
     static std::optional<LanguageTable> table;
     static std::optional<TableError> failure;
+    if (const std::filesystem::path current = engine::TextAssets::Root(); current != root) {
+        root = current;
+        table.reset();
+        failure.reset();
+    }
     if (!table) {
         if (failure) throw *failure;
         try {

@@ -23,8 +23,9 @@ public:
     // error ("未包含此语言id==" / "未包含此语言类型==" followed by the id) and gives the id.
     std::string Text(std::string_view id, std::string_view language) const;
 
-    // The process-wide table (built from the shipped tables on first use) asked in the
-    // stored language "LangugeCurrent" (default "en").
+    // The process-wide table (built from the tables of the current assets root on first use,
+    // again after the root changed; a failed load throws the same error until then) asked in
+    // the stored language "LangugeCurrent" (default "en").
     static std::string GetText(std::string_view id);
 
     const OrderedMap<std::string, LanguageInfo>& Entries() const { return entries_; }

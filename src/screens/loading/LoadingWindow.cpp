@@ -3,10 +3,10 @@
 #include "UIFrameWork/manager/UIManager.h"
 #include "battle/controller/GameController.h"
 #include "battle/field/EdgeContent.h"
-#include "battle/hooks/BattleSound.h"
 #include "battle/hooks/PlatformCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "foundation/sound/SoundController.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/QuestData.h"
@@ -30,7 +30,8 @@ engine::Routine LoadingWindow::LoadingRoutine() {
         if (engine::Image* fill = refs_.sliderImg.Get()) fill->SetFillAmount(t / refs_.loadingTime);
     }
     if (auto edges = EdgeContent::Instance()) edges->CalculateEdge();
-    PlayBattleSound("BGMain");
+    // The background music loops on its own source for the whole game.
+    if (auto sound = SoundController::Instance()) sound->PlayMusic(SoundType::BGMain);
     // GameStart closes this window (its idle hides every window); the steps below still run.
     if (auto controller = GameController::Instance()) controller->GameStart();
     OpenDailyOrOffline();
