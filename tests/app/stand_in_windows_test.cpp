@@ -48,7 +48,6 @@ const std::vector<WindowName> kStillStandIns = {
     PetOnSaleWindow,
     PetCageOpenWindow,
     EndlessWindow,
-    PlayerInfoWindow,
     WatchVideoAddCoinWindow,
 };
 

@@ -3,8 +3,10 @@
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "meta/hero/PlayerItem.h"
@@ -72,6 +74,8 @@ void BuildPlayerWindow(engine::GameObject& root) {
     engine::GameObject& skills = ui_parts::Node(root, "Skills", kCentre, {0.0f, -230.0f}, {960.0f, 620.0f});
     ui_parts::AddImage(skills, {0.0f, 0.0f, 0.0f, 0.15f}).SetRaycastTarget(true);
     engine::GameObject& content = ui_parts::Node(skills, "Content", {0.5f, 1.0f}, {0.0f, -10.0f}, {940.0f, 0.0f});
+    content.rectTransform()->SetPivot({0.5f, 1.0f});  // grows downwards from the list's top
+    skills.AddComponent<engine::Mask>();  // rows scrolled out of view are neither drawn nor pressed
     engine::ScrollRect& scroll = skills.AddComponent<engine::ScrollRect>();
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/chart/ChartTemplates.h"
 #include "meta/chart/NewChartWindow.h"
 #include "meta/hero/HeroTemplates.h"
 #include "meta/popups/PopupWindows.h"
@@ -170,6 +171,7 @@ void RegisterMetaWindows() {
     RegisterDailyWindows();
     RegisterHeroWindows();
     RegisterSkillSlotWindows();
+    RegisterChartWindows();
 }
 
 }  // namespace bloomhold
