@@ -24,6 +24,9 @@
 #include "meta/reward/RewardWindow.h"
 #include "meta/scene/MetaWindows.h"
 #include "platform/native/CrossAndroid.h"
+#include "screens/tips/TipsScene.h"
+#include "screens/tips/UITipsManager.h"
+#include "engine/log/Log.h"
 #include "platform/support/RecordingNativeChannel.h"
 
 namespace metatest {
@@ -41,6 +44,7 @@ public:
         ui = bloomhold::BuildUiRoot(runner.scene());
         Add([](engine::GameObject& root) { bloomhold::BuildRewardWindow(root); });
         for (const Builder& build : windows) Add(build);
+        tips = bloomhold::BuildTipsLayer(ui);
         bloomhold::ActivateUiRoot(ui);
     }
     ~PopupFixture() {
@@ -95,6 +99,8 @@ public:
     engine::HeadlessRunner runner;
     platform_test::RecordingNativeChannel* native = nullptr;
     bloomhold::UiRoot ui;
+    engine::Ref<bloomhold::UITipsManager> tips;
+    engine::LogCapture log;
 
 private:
     void Add(const Builder& build) {

@@ -78,6 +78,7 @@ TEST_F(VideoWaitTest, AVideoThatNeverComesIsGivenUpAfterFifteenRealSecondsAndPay
     runner.RunForRealSeconds(2.0);
     EXPECT_FALSE(IsOpen(WindowName::LoadingVideoWindow));  // closed whatever the phone says
     EXPECT_EQ(native->CountOf("hideLoadingVideo"), 1u);    // the video is cancelled
+    EXPECT_TRUE(tips->Refs().adTips->ActiveSelf());        // "Video not ready"
     EXPECT_TRUE(IsOpen(WindowName::DropBoxWindow));        // the box is still there to claim
     CompleteVideo();                                       // a phone that reports it anyway
     EXPECT_FALSE(IsOpen(WindowName::RewardWindow));
@@ -96,6 +97,7 @@ TEST_F(VideoWaitTest, AVideoThatLoadsInTimeClosesTheWaitAndIsNeverCancelled) {
     EXPECT_FALSE(IsOpen(WindowName::LoadingVideoWindow));
     runner.RunForRealSeconds(20.0);
     EXPECT_EQ(native->CountOf("hideLoadingVideo"), 0u);
+    EXPECT_FALSE(tips->Refs().adTips->ActiveSelf());
     CompleteVideo();
     ClaimReward();
     EXPECT_EQ(Progress().CurCoin.GetValue(), "500");
@@ -134,6 +136,7 @@ TEST_F(RateWindowTest, SubmitWaitsForAStarAndARatingBelowFullClosesWithNoRewardA
     EXPECT_FALSE(IsOpen(WindowName::RateWindow));
     EXPECT_FALSE(IsOpen(WindowName::RewardWindow));
     EXPECT_FALSE(Progress().IsRated.GetValue());
+    EXPECT_FALSE(log.Contains("open link"));
     EXPECT_EQ(Progress().RatedPos.GetValue(), std::vector<std::int32_t>{71});
     EXPECT_TRUE(Idle());
     // Once per run, and never again for a position used.
@@ -146,6 +149,7 @@ TEST_F(RateWindowTest, AFullRatingPaysFiftyStarsThenFifteenHundredCoinsOneClaimA
     EXPECT_EQ(LitStars(), 5);
     EXPECT_EQ(Refs().boxAni->CurrentStateName(), "Open");
     Click(Refs().btnSubmit);
+    EXPECT_TRUE(log.Contains("open link market://"));  // the store page
     EXPECT_TRUE(Progress().IsRated.GetValue());
     ASSERT_TRUE(IsOpen(WindowName::RewardWindow));
     EXPECT_EQ(Progress().CurStar.GetValue(), "50");

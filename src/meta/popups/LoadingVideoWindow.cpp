@@ -1,8 +1,9 @@
 #include "meta/popups/LoadingVideoWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
-#include "meta/popups/PopupServices.h"
 #include "platform/ads/AdService.h"
+#include "screens/failed/ExistingInstance.h"
+#include "screens/tips/UITipsManager.h"
 
 namespace bloomhold {
 
@@ -18,7 +19,7 @@ engine::Routine LoadingVideoWindow::GiveUpLater() {
 }
 
 void LoadingVideoWindow::GiveUp() {
-    ShowAdTip();
+    if (UITipsManager* tips = ExistingInstance<UITipsManager>()) tips->ShowAdTips();
     AdService::CancelRewardedVideo();
     // The native side closes the wait when it stops loading; this closes it whatever it says.
     if (auto manager = UIManager::Instance()) manager->HideWindow(WindowName::LoadingVideoWindow);

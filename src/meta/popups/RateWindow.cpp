@@ -9,11 +9,12 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/PlayerProgress.h"
+#include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
-#include "meta/popups/PopupServices.h"
 #include "meta/reward/RewardWindow.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
+#include "platform/links/OpenLink.h"
 
 namespace bloomhold {
 
@@ -116,7 +117,7 @@ void RateWindow::OnSubmit() {
     if (!IsShow()) return;
     PlayBattleSound("Btnpress");
     if (rating_ == static_cast<std::int32_t>(refs_.btnStars.size())) {
-        OpenStorePage();
+        OpenLink(ConfigTables::storePageUrl);
         PlayerProgress::Instance().IsRated.SetValue(true);
         OfferInOrder({"star", kStarReward}, {"coin", kCoinReward});
         Analytics::LogEvent(AnalyticsEvents::RateUsReward);
