@@ -24,6 +24,8 @@
 #include "meta/reward/RewardWindow.h"
 #include "meta/scene/MetaWindows.h"
 #include "platform/native/CrossAndroid.h"
+#include "screens/guide/GuideManager.h"
+#include "screens/guide/GuideScene.h"
 #include "screens/tips/TipsScene.h"
 #include "screens/tips/UITipsManager.h"
 #include "engine/log/Log.h"
@@ -45,6 +47,7 @@ public:
         Add([](engine::GameObject& root) { bloomhold::BuildRewardWindow(root); });
         for (const Builder& build : windows) Add(build);
         tips = bloomhold::BuildTipsLayer(ui);
+        guide = bloomhold::BuildGuideScene(ui);  // the tutorial, idle until a trigger starts a guide
         bloomhold::ActivateUiRoot(ui);
     }
     ~PopupFixture() {
@@ -100,6 +103,7 @@ public:
     platform_test::RecordingNativeChannel* native = nullptr;
     bloomhold::UiRoot ui;
     engine::Ref<bloomhold::UITipsManager> tips;
+    engine::Ref<bloomhold::GuideManager> guide;
     engine::LogCapture log;
 
 private:

@@ -1,6 +1,8 @@
 #include "meta/popups/PopupWindows.h"
 
+#include "meta/boost/BoostTemplates.h"
 #include "meta/dropbox/DropBoxTemplates.h"
+#include "meta/endless/EndlessTemplates.h"
 #include "meta/offline/OfflineTemplates.h"
 #include "meta/popups/PopupTemplates.h"
 #include "screens/scene/UiScene.h"
@@ -14,6 +16,8 @@ void RegisterPopupWindows() {
     SetWindowBuilder(WindowName::AutoRefillWindow, BuildAutoRefillWindow);
     SetWindowBuilder(WindowName::LoadingVideoWindow, BuildLoadingVideoWindow);
     SetWindowBuilder(WindowName::RateWindow, BuildRateWindow);
+    SetWindowBuilder(WindowName::EndlessWindow, BuildEndlessWindow);
+    SetWindowBuilder(WindowName::WatchVideoAddCoinWindow, BuildWatchVideoAddCoinWindow);
 }
 
 }  // namespace bloomhold
