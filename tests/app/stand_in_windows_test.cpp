@@ -47,8 +47,6 @@ const std::vector<WindowName> kStillStandIns = {
     WheelWindow,
     PetOnSaleWindow,
     PetCageOpenWindow,
-    EndlessWindow,
-    WatchVideoAddCoinWindow,
 };
 
 class StandInWindowsTest : public ::testing::Test {
