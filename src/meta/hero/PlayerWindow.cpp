@@ -56,6 +56,12 @@ bool DailyLimitReached() {
     return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
 }
 
+// A next learn exists: a cost row for it and a skill left to draw.
+bool SkillLeftToLearn() {
+    const SkillBook& book = SkillBook::Instance();
+    return !book.AreAllSkillsLearned() && !book.GetUnlearnedSkills().empty();
+}
+
 }  // namespace
 
 void PlayerWindow::Awake() {
@@ -109,13 +115,13 @@ void PlayerWindow::RefreshWindow() {
 void PlayerWindow::RefreshUnlockParts() {
     const GuideProgress& guides = GuideProgress::Instance();
     if (PlayerItem* item = refs_.playerItem.Get()) item->gameObject().SetActive(guides.IsPlayerUpgradeUnlocked());
-    SetShown(refs_.learnSkillGo, guides.IsSkillUnlocked() && !SkillBook::Instance().AreAllSkillsLearned());
+    SetShown(refs_.learnSkillGo, guides.IsSkillUnlocked() && SkillLeftToLearn());
     SetShown(refs_.reloadGo, guides.IsRebornUnlocked());
 }
 
 void PlayerWindow::RefreshLearnSkill() {
     const SkillBook& book = SkillBook::Instance();
-    if (book.AreAllSkillsLearned() || !GuideProgress::Instance().IsSkillUnlocked()) {
+    if (!SkillLeftToLearn() || !GuideProgress::Instance().IsSkillUnlocked()) {
         SetShown(refs_.learnSkillGo, false);
         return;
     }
@@ -179,7 +185,8 @@ engine::Routine PlayerWindow::ReloadCountdown() {
 
 void PlayerWindow::OnLearnSkillClick() {
     PlaySound(SoundType::Btnpress);
-    if (!GameSession::Instance().CanLearnSkill()) return;
+    // Never paid for a machine with nothing to draw.
+    if (!GameSession::Instance().CanLearnSkill() || !SkillLeftToLearn()) return;
     PlayerProgress::Instance().SpendCoin(SkillBook::Instance().GetNextLearnCost());
     if (auto manager = UIManager::Instance()) manager->ShowWindow(WindowName::SkillSlotWindow);
 }
