@@ -3,7 +3,8 @@
 // video with the counter lit; the red potion turns every bean red a game second after its
 // video; at mission 71 the rating prompt opens and a full rating pays its rewards in order; an
 // hour and a half away at mission 57 offers 600 coins or 1200; the endless overlay's flowers
-// idle while the field is full and hit once beans are taken.
+// idle while the field is full and hit once beans are taken. The automatic player takes a box's
+// plain claim and gets past the rating prompt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/scene/GameScene.h"
 #include "battle/beans/Bullet.h"
 #include "battle/drops/Box.h"
@@ -260,6 +262,39 @@ TEST_F(PopupsAcceptanceTest, TheEndlessFlowersIdleWhileTheFieldIsFullAndHitOnceB
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(WindowName::EndlessWindow); }, 60 * 40));
     EXPECT_FALSE(bloomhold::GameSession::Instance().isEndlessActive);
     EXPECT_NE(Progress().EndlessLastEndTime.GetValue(), "0");
+}
+
+// Plays `seconds` of frames with the automatic player acting before each, until `done`.
+bool AutoPlayUntil(engine::HeadlessRunner& runner, bloomhold::AutoPlayer& player, const std::function<bool()>& done,
+                   double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+        if (done()) return true;
+        player.BeforeFrame();
+        runner.Step();
+    }
+    return done();
+}
+
+TEST_F(PopupsAcceptanceTest, TheAutomaticPlayerTapsABoxTakesItsPlainClaimAndNeverItsVideo) {
+    LaunchIntoTheFight(1);
+    bloomhold::AutoPlayer player(Runner().engine());
+    const std::string coins = Progress().CurCoin.GetValue();
+    bloomhold::BattleHooks::Instance().createBox.Raise(bloomhold::RewardData("coin", "40"), Vec3(0.0f, 4.0f, 0.0f));
+    ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return IsOpen(WindowName::DropBoxWindow); }, 10.0));
+    ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return IsOpen(WindowName::RewardWindow); }, 5.0));
+    ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return !IsOpen(WindowName::RewardWindow); }, 5.0));
+    EXPECT_EQ(native_->CountOf("showRewardVideo"), 0u);
+    EXPECT_TRUE(bloomhold::BigNumberUtil::GreaterOrEqual(Progress().CurCoin.GetValue(), Plus(coins, "40")));
+}
+
+TEST_F(PopupsAcceptanceTest, TheAutomaticPlayerGetsPastTheRatingPromptWithoutOpeningTheStorePage) {
+    Launch(71);
+    bloomhold::AutoPlayer player(Runner().engine());
+    ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return IsOpen(WindowName::RateWindow); }, 10.0));
+    ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return !IsOpen(WindowName::RateWindow); }, 10.0));
+    EXPECT_FALSE(Progress().IsRated.GetValue());
+    EXPECT_EQ(Progress().RatedPos.GetValue(), std::vector<std::int32_t>{71});
+    EXPECT_TRUE(AutoPlayUntil(Runner(), player, [] { return State() == GameState::Fighting; }, 10.0));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "meta/popups/PopupTemplates.h"
 #include "meta/popups/RateWindow.h"
 #include "popup_test_support.h"
+#include "screens/windows/ClaimActionWindow.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ protected:
 TEST_F(PopupsTest, TheRefillClaimRunsTheOpenersActionOnceWhileClosingKeepsItForTheNextOpening) {
     auto& refill = Window<bloomhold::AutoRefillWindow>(WindowName::AutoRefillWindow);
     int runs = 0;
-    bloomhold::AutoRefillWindow::RegisterClaimAction([&] { ++runs; });
+    // What the main screen does before it opens the offer.
+    ASSERT_TRUE(bloomhold::SetWindowClaimAction(WindowName::AutoRefillWindow, [&] { ++runs; }));
     Open(WindowName::AutoRefillWindow);
     EXPECT_EQ(Pauses(), 1u);
     Click(refill.Refs().btnClose);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/autoplay/FieldArea.h"
+#include "app/autoplay/PopupChoices.h"
 #include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +126,7 @@ bool AutoPlayer::LookThenTap(engine::GameObject& target, engine::Vec2 screen, do
 
 std::optional<int> AutoPlayer::GoOnRank(const std::string& name) const {
     const std::string normal = NormalName(name);
+    if (auto rank = popup_choices::GoOnRank(normal)) return rank;
     for (std::size_t i = 0; i < kGoOn.size(); ++i) {
         if (normal != kGoOn[i]) continue;
         const int rank = static_cast<int>(i);
@@ -144,6 +146,7 @@ bool AutoPlayer::TapWouldReach(const engine::GameObject& element, engine::Vec2 s
 }
 
 std::optional<AutoPlayer::Target> AutoPlayer::FieldTarget() {
+    if (auto box = popup_choices::BoxToTap(*engine_, field_)) return Target{*box, true};
     if (auto drop = field_.DropToTap(); drop && field_.TapLandsOnField(*drop)) return Target{*drop, true};
     // A few tries at a random point that is free of buttons.
     for (int attempt = 0; attempt < 4; ++attempt) {

@@ -2,7 +2,7 @@
 // DropBoxSpecialWindow (Popup): the red-potion box ("hormone"). Show loops the potion's
 // "animation" (each finished cycle sets "show" on the light), sets "show" on the light and
 // stands game time still while it is open.
-// - "BtnClaim": runs the one-shot claim action if one is registered, then asks for a rewarded
+// - "BtnClaimVideo": runs the one-shot claim action if one is registered, then asks for a rewarded
 //   video (placement 22). Watched to the end: the popup closes, the field's turn-red effect
 //   runs for 5 s, and one second of game time later every normal bean on the field turns red
 //   (with the sound "hormoneuse"), even though the popup has closed by then. One showing turns

@@ -52,7 +52,7 @@ void BuildDropBoxWindow(engine::GameObject& root) {
                                    {1.0f, 1.0f, 1.0f, 1.0f});
     refs.rewardCountTxt = AddLabel(panel, "RewardCountTxt", {0.0f, -50.0f}, {700.0f, 100.0f}, "", 64);
     refs.btnClaimSingle = AddButton(panel, "BtnClaimSingle", {-210.0f, -330.0f}, {380.0f, 150.0f}, "Claim");
-    engine::Button& video = AddButton(panel, "BtnClaim", {210.0f, -330.0f}, {380.0f, 150.0f}, "x5 (video)");
+    engine::Button& video = AddButton(panel, "BtnClaimVideo", {210.0f, -330.0f}, {380.0f, 150.0f}, "x5 (video)");
     refs.btnClaim = video;
     refs.rewardFifthTxt = AddLabel(video.gameObject(), "RewardFifthTxt", {0.0f, -50.0f}, {340.0f, 50.0f}, "", 34);
     root.AddComponent<DropBoxWindow>(std::move(refs));
@@ -77,7 +77,7 @@ void BuildDropBoxSpecialWindow(engine::GameObject& root) {
     refs.aniChangeRed = potionSkeleton;
     AddLabel(panel, "Hint", {0.0f, -150.0f}, {800.0f, 90.0f}, "Every bean turns red", 48);
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 430.0f}, {110.0f, 110.0f}, "X");
-    refs.btnClaim = AddButton(panel, "BtnClaim", {0.0f, -330.0f}, {560.0f, 150.0f}, "Use (video)");
+    refs.btnClaim = AddButton(panel, "BtnClaimVideo", {0.0f, -330.0f}, {560.0f, 150.0f}, "Use (video)");
     root.AddComponent<DropBoxSpecialWindow>(std::move(refs));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drop-box popups' object templates. Their buttons are named for the player:
-// DropBoxWindow "BtnClaimSingle", "BtnClaim" (the video), "BtnClose";
-// DropBoxSpecialWindow "BtnClaim" (the video), "BtnClose".
+// DropBoxWindow "BtnClaimSingle", "BtnClaimVideo" (the video), "BtnClose";
+// DropBoxSpecialWindow "BtnClaimVideo" (the video), "BtnClose".
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 // icon), "X <amount>" and five times the amount, in unit form. Game time stands still while
 // it is open.
 // - "BtnClaimSingle": the box's reward as it is, through the reward popup.
-// - "BtnClaim": a rewarded video (placement 1, 2 or 3 by kind); watched to the end, five times
+// - "BtnClaimVideo": a rewarded video (placement 1, 2 or 3 by kind); watched to the end, five times
 //   the reward, and the currency counter lights up when the reward popup closes.
 // - "BtnClose": the box is given up; an interstitial follows the close.
 // Each box is granted at most once, whichever way the popup goes: a second press, or a video

@@ -5,6 +5,7 @@
 // - "BtnClaim": runs the claim action the opener registered (once; then it is cleared) and
 //   closes the popup. Without an action it just closes.
 // - "BtnClose": closes; the registered action stays for the next opening.
+// The main screen hands the action over by window id (SetWindowClaimAction).
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "meta/popups/PopupPause.h"
+#include "screens/windows/ClaimActionWindow.h"
 
 namespace engine {
 class Animator;
@@ -28,7 +30,7 @@ struct AutoRefillWindowRefs {
     engine::Ref<engine::SkeletonAnimation> aniRefill;   // animation "endless been"
 };
 
-class AutoRefillWindow : public UIBaseWindow {
+class AutoRefillWindow : public UIBaseWindow, public IClaimActionWindow {
 public:
     explicit AutoRefillWindow(AutoRefillWindowRefs refs = {}) : refs_(std::move(refs)) {}
 
@@ -38,6 +40,7 @@ public:
     // The action the next claim runs once (process-wide); replaced by a later registration.
     static void RegisterClaimAction(std::function<void()> action);
     static bool HasClaimAction();
+    void SetClaimAction(std::function<void()> action) override { RegisterClaimAction(std::move(action)); }
 
     void Show() override;
     void Hide() override;
