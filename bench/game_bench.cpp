@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <memory>
 
 #include "app/scene/GameScene.h"
@@ -165,6 +167,7 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     state.counters["beans"] = bloomhold::DropableManager::GetBulletCount();
     state.counters["coins"] = bloomhold::DropableManager::GetCoinCount();
     state.counters["objects"] = static_cast<double>(runner.scene().ObjectCount());
+    state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
 }
 BENCHMARK(BM_HeaviestFightFrame)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-void BuildField(engine::Scene& scene, int drops, int zombies) {
+void BuildField(engine::Scene& scene, int drops, int zombies, bool tilt = true) {
     auto& wall = scene.CreateObject("InEdge");
     wall.AddComponent<engine::EdgeCollider2D>(
         std::vector<engine::Vec2>{{-6, -4}, {6, -4}, {6, 6}, {-6, 6}, {-6, -4}});
@@ -71,7 +71,7 @@ void BuildField(engine::Scene& scene, int drops, int zombies) {
         z.AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 2}).SetTrigger(true);
         z.AddComponent<Walker>();
     }
-    scene.CreateObject("Controller").AddComponent<Tilt>();
+    if (tilt) scene.CreateObject("Controller").AddComponent<Tilt>();
 }
 
 void BM_PhysicsFightFrame(benchmark::State& state) {
@@ -83,6 +83,19 @@ void BM_PhysicsFightFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PhysicsFightFrame)->Arg(40)->Arg(100);
+
+// A pile of drops at rest under steady gravity, zombies walking beside it: resting bodies
+// sleep, so the step costs little more than the walkers.
+void BM_RestingPile(benchmark::State& state) {
+    engine::Log::SetEchoEnabled(false);
+    engine::HeadlessRunner runner;
+    BuildField(runner.scene(), static_cast<int>(state.range(0)), 20, false);
+    runner.Step(600);  // ten seconds: the pile settles
+    for (auto _ : state) runner.Step();
+    state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RestingPile)->Arg(100);
 
 void BM_PointPick(benchmark::State& state) {
     engine::Log::SetEchoEnabled(false);

@@ -82,9 +82,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -95,6 +92,14 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
 
+    // The per-frame hooks. Their empty versions mark themselves as not overridden, so the frame
+    // loop stops calling them; they are private so that no override can call them and be
+    // taken for one that does nothing.
+    enum EmptyHook : std::uint8_t { kEmptyFixedUpdate = 1, kEmptyUpdate = 2, kEmptyLateUpdate = 4 };
+    virtual void FixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void Update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void LateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;         // creation order across the scene
     std::uint64_t enabledFrame_ = 0;  // frame count when it last became active-and-enabled
@@ -103,6 +108,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     std::uint32_t routines_ = 0;  // running routines, so stopping none costs nothing
+    std::uint8_t emptyHooks_ = 0;  // EmptyHook bits of the hooks found not overridden
 };
 
 // The free form of Component::StartRoutine.

@@ -61,15 +61,17 @@ void GameObject::SetParent(GameObject* parent, Reparent mode) {
     from.erase(it);
     target->children_.push_back(std::move(self));
     parent_ = target;
+    transform_.MarkChanged();
 
     if (mode == Reparent::KeepWorld) {
         transform_.SetPosition(worldPos);
         Transform* pt = transform_.parent();
         Quat local = pt ? pt->Rotation().Inverse() * worldRot : worldRot;
-        transform_.localEuler_ = local.ToEuler();
+        transform_.SetEuler(local.ToEuler());
         Vec3 ps = pt ? pt->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
         transform_.localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        transform_.MarkChanged();
     } else {
         transform_.SetLocalPosition(localPos);  // a UI layout keeps its local place too
     }

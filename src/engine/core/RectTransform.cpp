@@ -4,6 +4,39 @@
 
 namespace engine {
 
+void RectTransform::Changed() { owner_->transform().MarkChanged(); }
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    anchorMin_ = v;
+    Changed();
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    anchorMax_ = v;
+    Changed();
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Changed();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    pivot_ = v;
+    Changed();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v;
+    Changed();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+    Changed();
+}
+
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = owner_->Parent();
     if (parent != nullptr && parent->rectTransform() != nullptr) return parent->rectTransform()->LocalRect();
@@ -25,12 +58,14 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 shift = v - OffsetMin();
     sizeDelta_ -= shift;
     anchoredPosition_ += Scale(shift, Vec2::One() - pivot_);
+    Changed();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 shift = v - OffsetMax();
     sizeDelta_ += shift;
     anchoredPosition_ += Scale(shift, pivot_);
+    Changed();
 }
 
 Vec2 RectTransform::Size() const {

@@ -28,12 +28,12 @@ public:
     Vec2 Pivot() const { return pivot_; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetAnchorMin(Vec2 v);
+    void SetAnchorMax(Vec2 v);
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 v);
+    void SetAnchoredPosition(Vec2 v);
+    void SetSizeDelta(Vec2 v);
 
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
@@ -54,6 +54,7 @@ public:
 private:
     friend class Transform;
     Vec2 AnchorReferenceInParent() const;  // where anchoredPosition (0,0) puts the pivot
+    void Changed();                         // stamps the owner's transform (Transform::Version)
     Rect ParentRect() const;
 
     GameObject* owner_;

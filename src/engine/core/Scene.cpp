@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,13 @@ void ForEachInTree(GameObject& object, const Fn& fn) {
 }
 
 }  // namespace
+
+namespace detail {
+std::size_t NextTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+}  // namespace detail
 
 Scene::Scene(Engine& engine) : engine_(&engine) {
     root_ = std::make_unique<GameObject>(*this, "<scene>");
@@ -68,6 +76,8 @@ std::size_t Scene::ComponentCount() const {
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
     components_.push_back(&c);
+    for (const auto& index : indexes_)
+        if (index && index->matches(&c)) index->members.push_back(&c);
     GameObject& owner = c.gameObject();
     if (owner.activeInHierarchy_) {
         c.awoken_ = true;
@@ -186,7 +196,10 @@ void Scene::TearDownDestroyed() {
         for (auto& o : objects) TearDown(*o);
 
         // Forget them in the update list before their memory goes.
-        std::erase_if(components_, [](const Component* c) { return !c->IsAlive(); });
+        const auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(components_, dead);
+        for (const auto& index : indexes_)
+            if (index) std::erase_if(index->members, dead);
         for (Component* c : comps) {
             auto& list = c->gameObject().components_;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -210,7 +223,8 @@ void Scene::RunFixedUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *components_[i];
-        if (c.live_ && c.started_ && c.IsAlive()) CallHook(c, "FixedUpdate", &Component::FixedUpdate);
+        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyFixedUpdate) == 0 && c.IsAlive())
+            CallHook(c, "FixedUpdate", &Component::FixedUpdate);
     }
 }
 
@@ -230,7 +244,8 @@ void Scene::RunUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *components_[i];
-        if (c.live_ && c.started_ && c.IsAlive()) CallHook(c, "Update", &Component::Update);
+        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyUpdate) == 0 && c.IsAlive())
+            CallHook(c, "Update", &Component::Update);
     }
 }
 
@@ -238,7 +253,8 @@ void Scene::RunLateUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *components_[i];
-        if (c.live_ && c.started_ && c.IsAlive()) CallHook(c, "LateUpdate", &Component::LateUpdate);
+        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyLateUpdate) == 0 && c.IsAlive())
+            CallHook(c, "LateUpdate", &Component::LateUpdate);
     }
 }
 

@@ -41,8 +41,12 @@ public:
     GameObject* FindDeep(std::string_view name) const;
 
     // First live component of type T in creation order (inactive objects included), or nullptr.
+    // The components of each type asked for are indexed from its first lookup on, so a lookup
+    // costs the number of components of that type, never a scan of the scene.
     template <class T> T* FindComponent() const;
     template <class T> std::vector<T*> FindComponents() const;
+    // First live component of type T in creation order for which pred(T&) is true, or nullptr.
+    template <class T, class Pred> T* FindComponentIf(Pred&& pred) const;
 
     // Number of live objects / components (destroyed ones not counted).
     std::size_t ObjectCount() const { return objectCount_; }
@@ -84,7 +88,18 @@ private:
     GameObject& Staging() { return *staging_; }
     friend GameObject* Instantiate(std::string_view path, GameObject* parent);
 
+    // The components of one looked-up type (derived types included), in creation order,
+    // destroyed ones until teardown; filled on the first lookup and kept by Register and
+    // TearDownDestroyed.
+    struct TypeIndex {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<Component*> members;
+    };
+    template <class T> const std::vector<Component*>& IndexOf() const;
+    template <class T> static T* CastTo(Component* c);
+
     Engine* engine_;
+    mutable std::vector<std::unique_ptr<TypeIndex>> indexes_;  // by detail::TypeSlot<T>()
     std::unique_ptr<GameObject> root_;       // hidden parent of every root object
     std::unique_ptr<GameObject> staging_;    // hidden inactive parent of templates being built
     std::vector<Component*> components_;     // creation order; null slots compacted at teardown
@@ -95,19 +110,51 @@ private:
     bool tearingDown_ = false;
 };
 
+namespace detail {
+// A small number per component type asked for, handed out in the order of first use.
+std::size_t NextTypeSlot();
+template <class T> std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
+template <class T> T* Scene::CastTo(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+
+template <class T> const std::vector<Component*>& Scene::IndexOf() const {
+    const std::size_t slot = detail::TypeSlot<T>();
+    if (slot >= indexes_.size()) indexes_.resize(slot + 1);
+    std::unique_ptr<TypeIndex>& index = indexes_[slot];
+    if (!index) {
+        index = std::make_unique<TypeIndex>();
+        index->matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+        for (Component* c : components_)
+            if (c != nullptr && index->matches(c)) index->members.push_back(c);
+    }
+    return index->members;
+}
+
 template <class T> T* Scene::FindComponent() const {
-    for (Component* c : components_)
-        if (c != nullptr && c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : IndexOf<T>())
+        if (c->IsAlive()) return CastTo<T>(c);
     return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::FindComponents() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c != nullptr && c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : IndexOf<T>())
+        if (c->IsAlive()) out.push_back(CastTo<T>(c));
     return out;
+}
+
+template <class T, class Pred> T* Scene::FindComponentIf(Pred&& pred) const {
+    for (Component* c : IndexOf<T>())
+        if (c->IsAlive())
+            if (T* t = CastTo<T>(c); pred(*t)) return t;
+    return nullptr;
 }
 
 }  // namespace engine

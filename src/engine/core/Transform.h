@@ -2,7 +2,10 @@
 // Position, rotation and scale of a GameObject, local to its parent (world for a root).
 // Every GameObject has exactly one; the hierarchy itself lives on GameObject.
 // Rotations are euler degrees (Z, then X, then Y); a 2D game uses z, and y = 180 mirrors.
-// World values are computed from the parent chain on every read (no caching to go stale).
+// World values are computed from the parent chain on every read; each transform keeps its
+// local rotation as a quaternion beside its angles, so a read never rebuilds it.
+
+#include <cstdint>
 
 #include "engine/core/Math.h"
 
@@ -12,7 +15,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), localRotation_(Quat::FromEuler({})) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -26,10 +29,13 @@ public:
     void SetLocalEulerAngles(Vec3 degrees);
     float LocalRotationZ() const { return LocalEulerAngles().z; }
     void SetLocalRotationZ(float degrees);
-    Quat LocalRotation() const { return Quat::FromEuler(localEuler_); }
-    void SetLocalRotation(Quat q) { localEuler_ = q.ToEuler(); }
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { SetEuler(q.ToEuler()); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
 
     Vec3 Position() const;  // world
     void SetPosition(Vec3 world);
@@ -53,12 +59,30 @@ public:
     // Local position 0, rotation 0, scale 1.
     void ResetLocal();
 
+    // Stamped anew whenever this transform's local values, its layout or its parent change.
+    // Stamps come from one counter shared by every transform, so a later change always has a
+    // larger stamp.
+    std::uint64_t Version() const { return version_; }
+    // The latest stamp of this transform and of every parent: when it is unchanged, so is the
+    // world placement.
+    std::uint64_t ChainVersion() const;
+
 private:
     friend class RectTransform;
     friend class GameObject;
+    // The one writer of the local angles: keeps the quaternion in step with them.
+    void SetEuler(Vec3 degrees) {
+        localEuler_ = degrees;
+        localRotation_ = Quat::FromEuler(degrees);
+        MarkChanged();
+    }
+    void MarkChanged();
+
     GameObject* owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
+    Quat localRotation_;  // Quat::FromEuler(localEuler_)
+    std::uint64_t version_ = 0;
     Vec3 localScale_ = Vec3::One();
 };
 

@@ -62,6 +62,13 @@ std::size_t PhysicsWorld::BodyCount() const { return state_->BodyCount(); }
 
 std::size_t PhysicsWorld::ColliderCount() const { return state_->ColliderCount(); }
 
+std::size_t PhysicsWorld::AwakeBodyCount() const {
+    std::size_t awake = 0;
+    for (const b2Body* b = state_->World().GetBodyList(); b != nullptr; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody && b->IsEnabled() && b->IsAwake()) ++awake;
+    return awake;
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
     state_->Flush();
     state_->Step(fixedDelta, velocityIterations_, positionIterations_);

@@ -70,6 +70,8 @@ public:
     // Bodies in the backend world (a static collider has one of its own) and colliders in it.
     std::size_t BodyCount() const;
     std::size_t ColliderCount() const;
+    // Dynamic bodies that are simulated and awake (resting ones fall asleep).
+    std::size_t AwakeBodyCount() const;
     // Fixed steps simulated so far.
     std::uint64_t StepCount() const { return steps_; }
 

@@ -19,9 +19,8 @@ void RequirePositive(float v, const char* what) {
 Camera* Camera::Main() {
     Engine* e = Engine::CurrentOrNull();
     if (e == nullptr) return nullptr;
-    for (Camera* c : e->scene().FindComponents<Camera>())
-        if (c->IsActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+    return e->scene().FindComponentIf<Camera>(
+        [](const Camera& c) { return c.IsActiveAndEnabled() && c.gameObject().CompareTag("MainCamera"); });
 }
 
 std::vector<Camera*> Camera::AllCameras() {

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/GatherFixtures.h"
 #include "engine/physics/detail/WorldState.h"
 
 namespace engine::detail {
@@ -27,22 +28,42 @@ std::size_t Mix(std::uint64_t a, std::uint64_t b, bool flag) {
 
 bool IsStatic(const b2Body* b) { return b->GetType() == b2_staticBody; }
 
-// Every fixture whose broad-phase box touches the query box.
-class Gather final : public b2QueryCallback {
-public:
-    explicit Gather(std::vector<b2Fixture*>& out) : out_(&out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_->push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>* out_;
-};
-
 }  // namespace
 
 std::size_t ContactTracker::PairKeyHash::operator()(const PairKey& k) const noexcept { return Mix(k.a, k.b, k.trigger); }
+
+void ContactTracker::SeenSet::Clear(std::size_t expected) {
+    std::size_t size = 64;
+    while (size < 2 * expected) size *= 2;
+    if (table_.size() < size) table_.resize(size);
+    std::fill(table_.begin(), table_.end(), PairKey{});
+    count_ = 0;
+}
+
+std::size_t ContactTracker::SeenSet::Slot(const PairKey& key) const {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = Mix(key.a, key.b, key.trigger) & mask;
+    while (table_[i].a != 0 && !(table_[i] == key)) i = (i + 1) & mask;
+    return i;
+}
+
+bool ContactTracker::SeenSet::Insert(const PairKey& key) {
+    if (2 * (count_ + 1) > table_.size()) {
+        // Grow: keep what is in it.
+        std::vector<PairKey> old;
+        old.swap(table_);
+        table_.assign(old.size() * 2, PairKey{});
+        for (const PairKey& k : old)
+            if (k.a != 0) table_[Slot(k)] = k;
+    }
+    const std::size_t i = Slot(key);
+    if (table_[i].a != 0) return false;
+    table_[i] = key;
+    ++count_;
+    return true;
+}
+
+bool ContactTracker::SeenSet::Contains(const PairKey& key) const { return table_[Slot(key)].a != 0; }
 
 std::size_t ContactTracker::ToldHash::operator()(const Told& t) const noexcept { return Mix(t.self, t.other, t.trigger); }
 
@@ -64,7 +85,7 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
     const ColliderSlot* lo = x.id < y.id ? &x : &y;
     const ColliderSlot* hi = x.id < y.id ? &y : &x;
     PairKey key{lo->id, hi->id, trigger};
-    if (!seen_.insert(key).second) return;
+    if (!seen_.Insert(key)) return;
     found_.push_back(key);
     foundSlots_.emplace_back(lo, hi);
 }
@@ -72,7 +93,7 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
 void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders) {
     found_.clear();
     foundSlots_.clear();
-    seen_.clear();
+    seen_.Clear(pairs_.size() + static_cast<std::size_t>(world.GetContactCount()));
 
     // Solid pairs: the backend's touching contacts. Trigger fixtures never make contacts.
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
@@ -86,7 +107,7 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
     // Trigger pairs: each trigger against the fixtures under it. Unlike the backend's own
     // sensor contacts this also sees kinematic and static partners (a walker's trigger
     // reaching a border, a bullet moved by its transform entering a zombie).
-    std::vector<b2Fixture*> near;
+    std::vector<b2Fixture*>& near = near_;
     for (const auto& owned : colliders) {
         const ColliderSlot& t = *owned;
         if (!t.collider->IsTrigger() || t.body == nullptr || t.fixtures.empty()) continue;
@@ -94,14 +115,14 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
         if (!tb->IsEnabled()) continue;
         for (b2Fixture* tf : t.fixtures) {
             near.clear();
-            Gather gather(near);
+            GatherFixtures gather(near);
             world.QueryAABB(&gather, tf->GetAABB(0));
             for (b2Fixture* of : near) {
                 const ColliderSlot& o = *WorldState::SlotOf(of);
                 if (&o == &t || o.body == t.body) continue;
                 const b2Body* ob = of->GetBody();
                 if (!ob->IsEnabled() || (IsStatic(tb) && IsStatic(ob))) continue;
-                if (seen_.contains(PairKey{std::min(t.id, o.id), std::max(t.id, o.id), true})) continue;
+                if (seen_.Contains(PairKey{std::min(t.id, o.id), std::max(t.id, o.id), true})) continue;
                 if (b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0, tb->GetTransform(), ob->GetTransform()))
                     Found(t, o, true);
             }
@@ -109,9 +130,10 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
     }
 
     // Exits: pairs of the last step not found again, in a fixed order.
-    std::vector<PairKey> gone;
+    std::vector<PairKey>& gone = gone_;
+    gone.clear();
     for (const auto& [key, pair] : pairs_)
-        if (!seen_.contains(key)) gone.push_back(key);
+        if (!seen_.Contains(key)) gone.push_back(key);
     std::sort(gone.begin(), gone.end(), [](const PairKey& l, const PairKey& r) {
         if (l.a != r.a) return l.a < r.a;
         if (l.b != r.b) return l.b < r.b;

@@ -9,6 +9,7 @@
 // buffered callbacks to the receivers, both sides of each pair, exits first. Pairs are kept
 // with weak handles only, so a side destroyed meanwhile is simply skipped.
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <cstddef>
@@ -83,11 +84,28 @@ private:
     static Side MakeSide(const ColliderSlot& slot);
     void DeliverTo(const Event& e, const Side& self, const Side& other);
 
+    // This step's pairs as a flat open-addressed set, reused from step to step so that finding
+    // the same contacts again allocates nothing.
+    class SeenSet {
+    public:
+        void Clear(std::size_t expected);
+        // False when the key was in the set already.
+        bool Insert(const PairKey& key);
+        bool Contains(const PairKey& key) const;
+
+    private:
+        std::size_t Slot(const PairKey& key) const;
+        std::vector<PairKey> table_;  // a == 0 marks a free slot (collider ids start at 1)
+        std::size_t count_ = 0;
+    };
+
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;  // pairs of the last step
     // scratch of Update: this step's pairs in the order found
     std::vector<PairKey> found_;
     std::vector<std::pair<const ColliderSlot*, const ColliderSlot*>> foundSlots_;
-    std::unordered_set<PairKey, PairKeyHash> seen_;
+    SeenSet seen_;
+    std::vector<b2Fixture*> near_;
+    std::vector<PairKey> gone_;
     std::vector<Event> pending_;
     std::unordered_set<Told, ToldHash> told_;
 };

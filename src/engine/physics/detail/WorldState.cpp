@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/GatherFixtures.h"
 
 namespace engine::detail {
 namespace {
@@ -46,19 +47,6 @@ bool SoundPolygon(const b2Vec2 (&p)[4]) {
     }
     return std::fabs(area2) * 0.5f >= kMinLength * kMinLength;
 }
-
-// Every fixture whose broad-phase box touches the query box.
-class Gather final : public b2QueryCallback {
-public:
-    explicit Gather(std::vector<b2Fixture*>& out) : out_(&out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_->push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>* out_;
-};
 
 std::vector<Collider2D*> ToColliders(std::vector<const ColliderSlot*>& slots) {
     std::sort(slots.begin(), slots.end(), [](const ColliderSlot* a, const ColliderSlot* b) { return a->id < b->id; });
@@ -186,7 +174,7 @@ void WorldState::WakeAround(const std::vector<b2Fixture*>& fixtures) {
     std::vector<b2Fixture*> near;
     for (b2Fixture* f : fixtures) {
         near.clear();
-        Gather gather(near);
+        GatherFixtures gather(near);
         world_.QueryAABB(&gather, f->GetAABB(0));
         for (b2Fixture* o : near)
             if (o->GetBody()->GetType() != b2_staticBody && o->GetBody()->IsEnabled()) o->GetBody()->SetAwake(true);
@@ -358,6 +346,9 @@ void WorldState::Flush() {
     // Bodies go where code moved their transforms.
     for (auto& owned : bodies_) {
         BodySlot& b = *owned;
+        const std::uint64_t version = b.object->transform().ChainVersion();
+        if (version == b.syncedVersion) continue;  // nothing above or on it moved
+        b.syncedVersion = version;
         b.world = LocalToWorld(b.object->transform());
         Pose now = PoseOf(b.world);
         if (now == b.synced) continue;
@@ -383,9 +374,14 @@ void WorldState::Flush() {
         ColliderSlot& slot = *owned;
         if (slot.body == nullptr) continue;
         const bool own = &slot.collider->gameObject() == slot.body->object;
+        const std::uint64_t version = own ? slot.body->syncedVersion : slot.collider->transform().ChainVersion();
+        const bool shaped = slot.builtVersion == slot.collider->shapeVersion_;
+        if (shaped && version == slot.placedVersion && slot.body->syncedVersion == slot.placedBodyVersion) continue;
+        slot.placedVersion = version;
+        slot.placedBodyVersion = slot.body->syncedVersion;
         const Affine2 world = own ? slot.body->world : LocalToWorld(slot.collider->transform());
         const Affine2 placed = ToBody(world, slot.body->synced);
-        if (slot.builtVersion != slot.collider->shapeVersion_ || !placed.Near(slot.placed)) Rebuild(slot, placed);
+        if (!shaped || !placed.Near(slot.placed)) Rebuild(slot, placed);
     }
 }
 
@@ -397,7 +393,9 @@ void WorldState::WriteBack(BodySlot& slot, b2Vec2 before, float beforeAngle) {
     Vec2 np = FromB2(p);
     t.SetPosition({np.x, np.y, t.Position().z});
     if (a != beforeAngle) t.SetRotation(Quat::AngleAxis((a - beforeAngle) * kRadToDeg, {0.0f, 0.0f, 1.0f}) * t.Rotation());
-    slot.synced = ReadPose(t);
+    slot.world = LocalToWorld(t);
+    slot.synced = PoseOf(slot.world);
+    slot.syncedVersion = t.ChainVersion();
 }
 
 void WorldState::Step(float dt, int velocityIterations, int positionIterations) {
@@ -461,7 +459,7 @@ std::vector<Collider2D*> WorldState::OverlapPoint(Vec2 point, const QueryFilter&
     box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
     std::vector<b2Fixture*> near;
-    Gather gather(near);
+    GatherFixtures gather(near);
     world_.QueryAABB(&gather, box);
     std::vector<const ColliderSlot*> hits;
     for (b2Fixture* f : near) {
@@ -484,7 +482,7 @@ std::vector<Collider2D*> WorldState::OverlapBox(Vec2 center, Vec2 size, float an
     b2AABB box;
     query.ComputeAABB(&box, identity, 0);
     std::vector<b2Fixture*> near;
-    Gather gather(near);
+    GatherFixtures gather(near);
     world_.QueryAABB(&gather, box);
     std::vector<const ColliderSlot*> hits;
     for (b2Fixture* f : near) {

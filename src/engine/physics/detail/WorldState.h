@@ -35,6 +35,9 @@ namespace engine::detail {
 
 struct ColliderSlot;
 
+// A version no transform ever has: the record was never compared with its transform.
+inline constexpr std::uint64_t kNeverRead = ~std::uint64_t{0};
+
 struct BodySlot {
     b2Body* body = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // null: the static holder of one collider
@@ -42,6 +45,7 @@ struct BodySlot {
     Pose synced;                       // the transform's pose as last read or written
     bool badPose = false;              // the transform reads non-finite (reported once)
     Affine2 world;                     // the object's local → world map, as of the last flush
+    std::uint64_t syncedVersion = kNeverRead;  // the transform's ChainVersion when `world` was read
     std::vector<ColliderSlot*> colliders;
 };
 
@@ -54,6 +58,8 @@ struct ColliderSlot {
     GameObject* parentSeen = nullptr;  // the collider object's parent when last attached
     std::vector<b2Fixture*> fixtures;
     Affine2 placed;                 // collider's local space → body frame, as built
+    std::uint64_t placedVersion = kNeverRead;  // the collider's ChainVersion when `placed` was checked
+    std::uint64_t placedBodyVersion = kNeverRead;  // its body's syncedVersion then
     std::uint64_t builtVersion = 0;  // Collider2D::shapeVersion_ when built (0: never)
 };
 
