@@ -1,6 +1,6 @@
 // The desktop backend's cost per frame in a fight: working out the drawing order, drawing the
-// whole picture on SDL's software renderer at the window's default size, and a PNG screenshot
-// at the reference size.
+// whole picture on SDL's software renderer at the window's default size and at the reference
+// size, and a PNG screenshot at the reference size.
 
 #include <benchmark/benchmark.h>
 
@@ -61,10 +61,13 @@ void BM_DrawOrderOfAFight(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawOrderOfAFight)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawAFightInTheDefaultWindow(benchmark::State& state) {
-    Fight fight(540, 960);
+// One whole frame on the software renderer at the size given (width, height).
+void BM_DrawAFight(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    Fight fight(width, height);
     const auto libraries = engine::sdl::SdlLibraries::Acquire();
-    engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
+    engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     engine::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     engine::sdl::SceneDrawer drawer(renderer.get());
     for (auto _ : state) {
@@ -72,7 +75,8 @@ void BM_DrawAFightInTheDefaultWindow(benchmark::State& state) {
         SDL_RenderPresent(renderer.get());
     }
 }
-BENCHMARK(BM_DrawAFightInTheDefaultWindow)->Unit(benchmark::kMillisecond);
+// The window's default size, and the reference size of a screenshot.
+BENCHMARK(BM_DrawAFight)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_ScreenshotOfAFightAtTheReferenceSize(benchmark::State& state) {
     Fight fight(1080, 1920);
