@@ -152,6 +152,7 @@ void GuideManager::EnterGuideMode() {
 }
 
 void GuideManager::ExitGuideMode() {
+    CoverTopWindows(false);
     if (engine::GameObject* mask = refs_.guideMask.Get()) mask->SetActive(false);
     isGuiding_ = false;
     engine::SkeletonAnimation::SetGlobalPause(false);
@@ -172,8 +173,23 @@ void GuideManager::MakeCurrent(const GuideInfo& row) {
 // ---------------------------------------------------------------------------------------
 // One step
 
+void GuideManager::CoverTopWindows(bool cover) {
+    if (cover == coveringTop_ || !refs_.coverTopWindows) return;
+    coveringTop_ = cover;
+    refs_.coverTopWindows(cover);
+}
+
+void GuideManager::WarnIfStandIn(const GuideWindow& overlay) const {
+    if (!overlay.standIn || overlay.missingTarget.empty()) return;
+    engine::Log::Warning("GuideManager: guide " + std::to_string(currentStep_->id) + " step " +
+                         std::to_string(currentStep_->stepId) + ": " + currentStep_->showGuideName + " finds no " +
+                         overlay.missingTarget + "; a press on its spot ends the step");
+}
+
 void GuideManager::ShowTalk() {
     const GuideInfo& step = *currentStep_;
+    const GuideWindow* overlay = Overlay(step.showGuideName);
+    CoverTopWindows(overlay != nullptr && overlay->aimsAtTopWindow);
     if (step.posId >= 1 && step.posId <= static_cast<std::int32_t>(refs_.talks.size()))
         currentTalk_ = refs_.talks[static_cast<std::size_t>(step.posId - 1)];
     else if (!currentTalk_)
@@ -198,6 +214,7 @@ void GuideManager::OnTalkFinished(std::uint64_t token) {
     if (GuideWindow* overlay = Overlay(step.showGuideName)) {
         currentGuideWindow_ = overlay;
         overlay->Show(NextAction(token));
+        WarnIfStandIn(*overlay);
     } else if (step.showGuideName == kPlacePetOverlay && refs_.guidePlacePet) {
         refs_.guidePlacePet->Show(NextAction(token));
     } else if (!waitsForClaim) {

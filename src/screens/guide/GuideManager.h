@@ -18,7 +18,12 @@
 // the battle hooks' guideBegin. The events themselves live in GuideSignals.
 //
 // A step's completion runs once: a second completion of the same step (a stale overlay press,
-// a late claim) does nothing. Main thread only. Routines (delayed triggers, delay steps) run
+// a late claim) does nothing. A step whose overlay finds no window or button to point at (a
+// stand-in overlay) logs one warning naming the guide, the step and the missing target, and
+// ends on a press of its spot without waiting for anything else.
+// While a step whose overlay aims at a window of the top layer is on screen (the rebirth
+// offer), the tutorial sits above the top layer; otherwise right above the popups, below the
+// top layer (the reward popup's claim stays pressable). Main thread only. Routines (delayed triggers, delay steps) run
 // on the manager's own object, which stays active.
 
 #include <array>
@@ -65,6 +70,8 @@ struct GuideManagerRefs {
     std::array<engine::Ref<TalkDisplay>, 6> talks;  // posId 1..6
     std::map<std::string, engine::Ref<GuideWindow>, std::less<>> overlays;  // by overlay name
     engine::Ref<GuidePlacePet> guidePlacePet;
+    // Moves the tutorial above the top layer (true) or back right above the popups (false).
+    std::function<void(bool)> coverTopWindows;
 };
 
 // The game actions the tutorial's operations and end operations call. Defaults reach the
@@ -138,6 +145,8 @@ private:
     std::function<void()> NextAction(std::uint64_t token);
     const GuideInfo& Row(std::int32_t guideId, std::int32_t stepId) const;
     void MakeCurrent(const GuideInfo& row);
+    void CoverTopWindows(bool cover);
+    void WarnIfStandIn(const GuideWindow& overlay) const;
 
     GuideManagerRefs refs_;
     std::optional<GuideInfo> currentStep_;
@@ -147,6 +156,7 @@ private:
     // Names the step on screen; a completion carries the token of its step.
     std::uint64_t stepToken_ = 0;
     bool stepEnded_ = false;
+    bool coveringTop_ = false;
     engine::ScopedSubscription checkTrigger_, checkResume_, battleGuiding_, platformGuiding_;
 };
 

@@ -17,6 +17,7 @@
 #include "screens/guide/GuidePlacePet.h"
 #include "screens/guide/TalkDisplay.h"
 #include "screens/guide/TypewriterEffect.h"
+#include "screens/windows/WindowCatalog.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {
@@ -91,6 +92,7 @@ TalkDisplay& BuildPanel(engine::GameObject& parent, std::string_view name, const
 void PlaceTarget(GuideWindow& overlay, const GuideOverlaySpec& spec) {
     if (!spec.window) return;  // the field itself: always passes through
     overlay.standIn = true;
+    overlay.missingTarget = WindowNameText(*spec.window) + "/" + std::string(spec.buttonPath);
     engine::GameObject* targetObject = overlay.Target();
     engine::RectTransform* target = overlay.TargetTransform();
     engine::RectTransform* area = overlay.rectTransform();
@@ -110,6 +112,7 @@ void PlaceTarget(GuideWindow& overlay, const GuideOverlaySpec& spec) {
     target->SetAnchoredPosition((*low + *high) * 0.5f);
     target->SetSizeDelta({std::abs(high->x - low->x), std::abs(high->y - low->y)});
     overlay.standIn = false;
+    overlay.missingTarget.clear();
 }
 
 }  // namespace
@@ -125,19 +128,19 @@ const std::array<GuideOverlaySpec, 25>& GuideOverlaySpecs() {
         {"clickClosePlayer", I::Click, kTop, {420.0f, -200.0f}, kButton, W::PlayerWindow, "BtnClose"},
         {"clickSkill", I::Click, kBottom, {-400.0f, 260.0f}, kButton, W::MainWindow, "SkillButtons/Skill0"},
         {"clickPlayerLight", I::Click, kCentre, {0.0f, 300.0f}, kButton, W::PlayerWindow, "PlayerItem/BtnLight"},
-        {"clickReborn", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::NewLiveInfoWindow, "BtnReborn"},
+        {"clickReborn", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::NewLiveInfoWindow, "Panel/BtnReborn"},
         {"clickPet", I::Click, kBottom, {-432.0f, 90.0f}, kButton, W::MainWindow, "Tabs/BtnPet"},
         {"switchPet", I::Click, kCentre, {0.0f, 0.0f}, kButton, W::PetWindow, "BtnSwitch"},
         {"upgradePet", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetWindow, "BtnUpgrade"},
         {"clickWheel", I::Click, kBottom, {216.0f, 90.0f}, kButton, W::MainWindow, "Tabs/BtnWheel"},
         {"clickRotateWheel", I::Click, kCentre, {0.0f, 0.0f}, kButton, W::WheelWindow, "BtnRotate"},
         {"clickAdStore", I::Click, kBottom, {0.0f, 300.0f}, kButton, W::WheelWindow, "AdStore/BtnBox0"},
-        {"clickReduceReborn", I::Click, kBottom, {0.0f, 550.0f}, kButton, W::WatchVideoRebornWindow, "BtnWatch"},
+        {"clickReduceReborn", I::Click, kBottom, {0.0f, 550.0f}, kButton, W::WatchVideoRebornWindow, "Panel/BtnWatchVideo"},
         {"clickOpenAdSpeedup", I::Click, kTop, {-400.0f, -300.0f}, kButton, W::MainWindow, "BtnSpeedup"},
         {"clickWatchAdSpeedup", I::Click, kBottom, {0.0f, 500.0f}, kButton, W::WatchVideoAddCoinWindow, "BtnWatch"},
         {"openExtraBtn", I::Click, kTop, {420.0f, -300.0f}, kButton, W::MainWindow, "BtnExtra"},
         {"clickChart", I::Click, kTop, {420.0f, -480.0f}, kButton, W::MainWindow, "Extra/BtnChart"},
-        {"clickFirstTimeTravel", I::Click, kBottom, {0.0f, 500.0f}, kButton, W::FightFailedWindow, "BtnReborn"},
+        {"clickFirstTimeTravel", I::Click, kBottom, {0.0f, 500.0f}, kButton, W::FightFailedWindow, "Panel/BtnReloadMission"},
         {"clickPetUpNew", I::Click, kCentre, {-300.0f, 0.0f}, kButton, W::PetWindow, "Slots/Slot1"},
         {"clickPetSelectNew", I::Click, kCentre, {0.0f, 200.0f}, kButton, W::PetWindow, "List/Pet1"},
         {"clickPetUpgradeNew_1", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetDetailWindow, "BtnUpgrade"},
@@ -171,6 +174,10 @@ engine::Ref<GuideManager> BuildGuideScene(const UiRoot& ui) {
                                    ? object.AddComponent<GuideClickRotate>(spec.ignoreType, engine::Ref<engine::GameObject>(&target))
                                    : object.AddComponent<GuideWindow>(spec.ignoreType, engine::Ref<engine::GameObject>(&target));
         overlay.standIn = spec.window.has_value();
+        if (spec.window) {
+            const std::optional<WindowSettings> settings = FindWindowSettings(*spec.window);
+            overlay.aimsAtTopWindow = settings && settings->type == WindowType::Top;
+        }
         overlay.onPlaceTarget = [&spec](GuideWindow& shown) { PlaceTarget(shown, spec); };
         object.SetActive(false);
         refs.overlays.emplace(std::string(spec.name), overlay);
@@ -184,6 +191,15 @@ engine::Ref<GuideManager> BuildGuideScene(const UiRoot& ui) {
                                                               engine::Ref<engine::GameObject>(&dragArea));
     placePet.SetActive(false);
 
+    const engine::Ref<engine::GameObject> guideRoot(&root);
+    refs.coverTopWindows = [guideRoot, popup = ui.popupLayer, top = ui.topLayer](bool cover) {
+        engine::GameObject* self = guideRoot.Get();
+        engine::GameObject* below = cover ? top.Get() : popup.Get();
+        if (self == nullptr || below == nullptr) return;
+        // Taken out first, so the layer's index is the one it keeps beside the others.
+        self->SetAsLastSibling();
+        self->SetSiblingIndex(below->SiblingIndex() + 1);
+    };
     return root.AddComponent<GuideManager>(std::move(refs));
 }
 

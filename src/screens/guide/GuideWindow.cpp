@@ -58,6 +58,10 @@ void GuideWindow::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void GuideClickRotate::Complete() {
+    if (standIn) {
+        InvokeGuideEnd();  // nothing was pressed: no reward will come to claim
+        return;
+    }
     const bool handedOver = SetRewardClaim([self = engine::Ref<GuideWindow>(this)] {
         if (GuideWindow* overlay = self.Get()) overlay->InvokeGuideEnd();
     });

@@ -8,11 +8,13 @@
 // The overlay completes once per Show: after that it hands nothing more through until it is
 // shown again, so the real button is never pressed twice by one step.
 // A stand-in overlay (its screen has no such button yet) completes on a press inside its
-// target rectangle without handing anything through.
-// GuideClickRotate completes only when the reward its press produced is claimed.
+// target rectangle without handing anything through, and never waits for anything more.
+// GuideClickRotate completes only when the reward its press produced is claimed (a stand-in
+// one at once: no spin, no reward).
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
@@ -47,8 +49,13 @@ public:
     void OnPointerUp(engine::PointerEventData& e) override;
 
     IgnoreType ignoreType = IgnoreType::Click;
-    // Set by the scene when the highlighted screen has no real button to hand the press to.
+    // Set by the scene when the highlighted screen has no real button to hand the press to;
+    // `missingTarget` then names what is missing ("WheelWindow/BtnRotate").
     bool standIn = false;
+    std::string missingTarget;
+    // The highlighted window sits on the top layer: the tutorial covers it while this
+    // overlay's step is on screen.
+    bool aimsAtTopWindow = false;
     // Called at each Show before activating: the scene places the target over the real
     // button here (and may set standIn when it finds none).
     std::function<void(GuideWindow&)> onPlaceTarget;
