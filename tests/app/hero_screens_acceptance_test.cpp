@@ -13,6 +13,7 @@
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/mask/UIMaskManager.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/scene/GameScene.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/skills/SkillButton.h"
@@ -165,6 +166,22 @@ TEST_F(HeroScreensAcceptanceTest, TheBestiaryUnderTheExtraPanelShowsAZombieNotMe
     Press(WindowName::PlayerInfoWindow, "ZombiePart/List/Content/Chart1");
     EXPECT_EQ(bloomhold::GameSession::Instance().toastText, "Play game to unlock");
     EXPECT_FALSE(IsOpen(WindowName::NewChartWindow));
+}
+
+TEST_F(HeroScreensAcceptanceTest, TheAutomaticPlayerUpgradesTheHeroWhileItCanAffordItAndLearnsTheSkillOnOffer) {
+    Launch(30, "2000");
+    Progress().CurLevel.SetValue(5);
+    Progress().AddCoin("0");  // the counters and red points redraw
+    bloomhold::AutoPlayer player(runner_->engine());
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        player.BeforeFrame();
+        runner_->Step();
+    }
+    // 2000 coins buy the levels 5 to 13 (1666), then the first learn (10) through the slot machine.
+    EXPECT_GE(Progress().CurLevel.GetValue(), 13);
+    EXPECT_GE(bloomhold::SkillBook::Instance().SkillPos.Count(), 1u);
+    EXPECT_FALSE(IsOpen(WindowName::SkillSlotWindow));
+    EXPECT_FALSE(IsOpen(WindowName::PlayerWindow));  // closed again after shopping
 }
 
 }  // namespace

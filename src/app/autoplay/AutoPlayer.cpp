@@ -48,7 +48,7 @@ bool IsBelow(const engine::GameObject* object, const engine::GameObject& ancesto
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings)
-    : engine_(&engine), field_(engine), guide_(engine), settings_(settings), random_(settings.seed) {}
+    : engine_(&engine), field_(engine), guide_(engine), hero_(engine), settings_(settings), random_(settings.seed) {}
 
 void AutoPlayer::Attach(GameController& controller) {
     if (attached_) return;
@@ -69,7 +69,7 @@ void AutoPlayer::BeforeFrame() {
     }
     const double now = engine_->clock().RealtimeSinceStartup();
     if (now + 1e-9 < nextActionAt_) return;
-    if (TryButton(now) || TryGuide(now)) return;
+    if (TryHeroShop(now) || TryButton(now) || TryGuide(now)) return;
     looking_ = {};
     if (auto target = FieldTarget()) {
         Press(target->screen);
@@ -96,6 +96,15 @@ bool AutoPlayer::TryButton(double now) {
         ++stats_.buttonTaps;
         if (NormalName(best->Name()) == kGoOn[kReloadRank]) rebirthTriedAt_ = failuresInRow_;
     }
+    return true;
+}
+
+bool AutoPlayer::TryHeroShop(double now) {
+    engine::GameObject* buy = hero_.Next(now);
+    if (buy == nullptr) return false;
+    const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*buy);
+    if (!TapWouldReach(*buy, point)) return false;
+    if (LookThenTap(*buy, point, now)) ++stats_.buttonTaps;
     return true;
 }
 

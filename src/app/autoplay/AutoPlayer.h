@@ -6,12 +6,14 @@
 //     take the rebirth the failed screen offers after a few lost tries of one boss and accept
 //     it) is tapped at its screen point once it has stood on the screen for a moment, and
 //     only when a tap there would really land on it;
+//   - before those, the hero's purchases (HeroShopper): the hero tab when its red point is
+//     up, the attack upgrade and the next skill's learn on the hero screen;
 //   - otherwise, while the tutorial shows something, it taps where the tutorial points (the
 //     target of its highlight, else its speech panel), again after a moment's look;
 //   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
 //     random point of the field (every tap on the field drops a new bean there);
 // a tap is a press in one frame and a release in the next. It never presses a button it does
-// not know (videos, purchases, screens of its own choosing), never taps a point where a button
+// not know (videos, other purchases, screens of its own choosing), never taps a point where a button
 // would take the tap, and never calls into the game: it only reads the scene and the fight
 // states it observes.
 
@@ -21,6 +23,7 @@
 
 #include "app/autoplay/FieldView.h"
 #include "app/autoplay/GuideView.h"
+#include "app/autoplay/HeroShopper.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -85,6 +88,7 @@ private:
     };
 
     bool TryButton(double now);
+    bool TryHeroShop(double now);
     bool TryGuide(double now);
     // Taps once `target` has been looked at long enough; true when it tapped.
     bool LookThenTap(engine::GameObject& target, engine::Vec2 screen, double now);
@@ -98,6 +102,7 @@ private:
     engine::Engine* engine_;
     FieldView field_;
     GuideView guide_;
+    HeroShopper hero_;
     AutoPlayerSettings settings_;
     engine::Random random_;
     engine::ScopedSubscription reload_;
