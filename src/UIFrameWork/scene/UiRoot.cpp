@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "UIFrameWork/adapt/CameraScaler.h"
+#include "UIFrameWork/adapt/CanvasHandle.h"
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/mask/UIMaskManager.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +47,7 @@ UiRoot BuildUiRoot(engine::Scene& scene, const UiRootOptions& options) {
     cameraObject.transform().SetLocalPosition(options.cameraPosition);
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(options.cameraHalfHeight);
+    if (options.fitCameraToScreen) cameraObject.AddComponent<CameraScaler>();
     camera.SetDepth(options.cameraDepth);
     ui.uiCamera = camera;
 
@@ -58,6 +61,7 @@ UiRoot BuildUiRoot(engine::Scene& scene, const UiRootOptions& options) {
     scaler.SetScaleMode(engine::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1080.0f, 1920.0f});
     scaler.SetMatchWidthOrHeight(0.0f);
+    canvasObject.AddComponent<CanvasHandle>();
     ui.canvas = canvas;
 
     ui.windows = UiChild(scene, canvasObject, UIConst::uiNodesName);

@@ -34,6 +34,9 @@ struct UiRootOptions {
     // Half the UI camera's view height in world units; 9.6 shows the 1080 x 1920 reference
     // layout as 10.8 x 19.2 world units, the field camera's size on a reference phone.
     float cameraHalfHeight = 9.6f;
+    // Refits that half height to the screen as the field camera does (CameraScaler), so UI
+    // points stay over the field points under them on any screen size.
+    bool fitCameraToScreen = true;
     engine::Vec3 cameraPosition{0.0f, 0.0f, -10.0f};
     float cameraDepth = 10.0f;  // drawn after the field (higher depth on top)
     engine::TimeMode animatorUpdateMode = engine::TimeMode::Unscaled;

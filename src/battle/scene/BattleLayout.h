@@ -9,9 +9,10 @@
 //   and touches turn into field points through it. The UI camera of the UI half has the very
 //   same placement, so a UI element's world position (the coin and diamond counters, the
 //   magazine) is the field point under it on the screen. The field is x -5.4..5.4, y
-//   -8.0..1.5; the strip below -8.0 is left to the banner, the part above 1.5 is covered by
-//   the zombies' picture. Its outline (EdgeContent's corners, in order, and so the drops'
-//   walls) encloses x -5.4..5.4, y -8.0..12.0: the walls reach up behind the picture, above
+//   -6.3..1.5; the strip below -6.3 is left to the banner (150 UI units) and the main
+//   screen's tabs above it (170), so a bean never lies under a tab; the part above 1.5 is
+//   covered by the zombies' picture. Its outline (EdgeContent's corners, in order, and so the
+//   drops' walls) encloses x -5.4..5.4, y -6.3..12.0: the walls reach up behind the picture, above
 //   every drop's start, since beans drop in at height 2 and boxes and cages come in on their
 //   arcs from the zombies' feet.
 //
@@ -38,7 +39,7 @@ inline constexpr float kEnemyCameraHalfHeight = kMainCameraHalfHeight * (1.0f - 
 
 inline constexpr float kFieldMinX = -5.4f;
 inline constexpr float kFieldMaxX = 5.4f;
-inline constexpr float kFieldMinY = -8.0f;
+inline constexpr float kFieldMinY = -6.3f;
 inline constexpr float kFieldMaxY = 1.5f;
 inline constexpr float kFieldWallTopY = 12.0f;
 

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "UIFrameWork/adapt/CameraScaler.h"
 #include "battle/controller/GameController.h"
 #include "battle/records/RebirthRecorder.h"
 #include "battle/damage/DamageTxtManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/field/EdgeContent.h"
+#include "UIFrameWork/adapt/CameraScaler.h"
 #include "battle/scene/BattleLayout.h"
 #include "battle/scene/EnemyTemplates.h"
 #include "engine/animation/Animator.h"
@@ -149,6 +151,9 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     engine::Camera& enemyCamera =
         AddCamera(root, "EnemyCamera", layout::kEnemyCameraPosition, layout::kEnemyCameraHalfHeight);
     enemyCamera.SetViewportRect({0.0f, layout::kEnemyViewportY, 1.0f, 1.0f - layout::kEnemyViewportY});
+    // Both keep the field 10.8 units wide on any screen; the zombies' picture at the field's scale.
+    mainCamera.gameObject().AddComponent<CameraScaler>();
+    enemyCamera.gameObject().AddComponent<CameraScaler>(1.0f - layout::kEnemyViewportY);
     enemyCamera.SetDepth(1.0f);
     out.enemyCamera = &enemyCamera;
 

@@ -256,8 +256,10 @@ HeroScene BuildHeroScene(engine::GameObject& battleRoot, engine::Camera& mainCam
 
     // The touch surface: a world-space canvas over the main camera's whole view.
     engine::GameObject& canvasObject = Child(battleRoot, "FightTouchCanvas");
+    // Twice the reference view's height: the camera grows taller on longer screens
+    // (CameraScaler keeps only its width), and the surface must still cover all of it.
     const float halfHeight = mainCamera.OrthographicSize();
-    const engine::Vec2 view{halfHeight * 2.0f * 1080.0f / 1920.0f, halfHeight * 2.0f};
+    const engine::Vec2 view{halfHeight * 2.0f * 1080.0f / 1920.0f, halfHeight * 4.0f};
     canvasObject.AddRectTransform().SetSizeDelta(view);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);

@@ -10,6 +10,7 @@
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/QuestData.h"
+#include "screens/adapt/ScreenController.h"
 
 namespace bloomhold {
 
@@ -29,6 +30,7 @@ engine::Routine LoadingWindow::LoadingRoutine() {
         ++steps_;
         if (engine::Image* fill = refs_.sliderImg.Get()) fill->SetFillAmount(t / refs_.loadingTime);
     }
+    if (auto screen = ScreenController::Instance()) screen->SetADView(false);
     if (auto edges = EdgeContent::Instance()) edges->CalculateEdge();
     // The background music loops on its own source for the whole game.
     if (auto sound = SoundController::Instance()) sound->PlayMusic(SoundType::BGMain);

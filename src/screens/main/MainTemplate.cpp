@@ -145,7 +145,7 @@ void BuildMainWindow(engine::GameObject& root) {
 
     // The tabs along the bottom.
     engine::GameObject& tabs = Node(root, "Tabs", kBottom, {0.0f, 90.0f}, {1080.0f, 180.0f});
-    // Two on each side: the hero's gun stands between them.
+    // Two on each side of the field's middle, above the banner's strip and under the field.
     refs.pet = Tab(tabs, "BtnPet", -445.0f, "Pets");
     refs.player = Tab(tabs, "BtnPlayer", -265.0f, "Hero");
     refs.quest = Tab(tabs, "BtnQuest", 265.0f, "Quests");

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "screens/adapt/AdaptScene.h"
 #include "screens/failed/FailedTemplates.h"
 #include "screens/guide/GuideScene.h"
 #include "screens/scene/WindowTemplates.h"
@@ -70,6 +71,7 @@ UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
     }
     BuildTipsLayer(built.ui);   // the quest banners and tips, above the popups
     BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
+    BuildScreenAdaptation(built.ui);  // the banner's room, laid out once loading is over
     ActivateUiRoot(built.ui);
     return built;
 }
