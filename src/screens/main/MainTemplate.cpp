@@ -9,6 +9,8 @@
 #include "battle/ui/MainScreenParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -142,6 +144,17 @@ void BuildMainWindow(engine::GameObject& root) {
     refs.imagePetOnSale = AddImage(Node(saleButton.gameObject(), "Pet", kCentre, {}, {120.0f, 120.0f}), engine::Color::White());
     refs.textPetOnSaleTime = AddText(Node(sale, "Time", kBottom, {0.0f, 20.0f}, {160.0f, 40.0f}), "", 28);
     sale.SetActive(false);
+
+    // The refill offer on the right, over the field (hidden until offered).
+    engine::Button& refill = PushButton(root, "BtnEndlessFlag", kCentre, {400.0f, 150.0f}, {180.0f, 180.0f}, "Refill");
+    refs.btnEndlessFlag = refill;
+    refs.refillAni = refill.gameObject().AddComponent<engine::SkeletonAnimation>(engine::SkeletonDataBuilder("Refill")
+                                                                                     .Animation("start", 0.5f)
+                                                                                     .Animation("idle", 1.0f)
+                                                                                     .Animation("end", 0.5f)
+                                                                                     .Build());
+    refs.refillAni->SetUpdateMode(engine::TimeMode::Unscaled);
+    refill.gameObject().SetActive(false);
 
     // The tabs along the bottom.
     engine::GameObject& tabs = Node(root, "Tabs", kBottom, {0.0f, 90.0f}, {1080.0f, 180.0f});

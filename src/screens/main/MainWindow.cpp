@@ -13,6 +13,7 @@
 #include "battle/skills/SkillButton.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,6 +104,7 @@ void MainWindow::Start() {
     Bind(refs_.btnWatchVideo, *this, [this] { OnClickWatchVideo(); });
     Bind(refs_.btnExtra, *this, [this] { OnClickExtra(); });
     Bind(refs_.btnPetOnSale, *this, [this] { OnClickPetOnSale(); });
+    Bind(refs_.btnEndlessFlag, *this, [this] { OnClickEndlessFlag(); });
 
     auto& progress = PlayerProgress::Instance();
     auto refresh = [this] { Refresh(); };
@@ -131,6 +133,10 @@ void MainWindow::Start() {
     if (MissionProgress* strip = refs_.missionProgress.Get()) {
         strip->InitDisplay();
         if (GameController::IsBossMission()) strip->Hide();
+    }
+    if (engine::SkeletonAnimation* refill = refs_.refillAni.Get()) {
+        refill->OnComplete.Subscribe(*this, [this](const engine::TrackEntry& entry) { OnRefillAnimationComplete(entry); });
+        refill->gameObject().SetActive(false);
     }
 }
 
@@ -337,13 +343,14 @@ void MainWindow::Clear() {
         strip->Slide();
 }
 
-// Only the window's own countdowns stop: stopping every routine would also end a running
+// Only the window's own countdown stops: stopping every routine would also end a running
 // opening animation's wait, and the touch blocker would stay up for good.
-void MainWindow::FightFailed() {}
+void MainWindow::FightFailed() { ResetRefillOffer(); }
 
 void MainWindow::Update() {
     UpdateSaleCountdown();
     UpdateBoostFills();
+    if (GetGameStateValue() == GameState::Fighting) CheckAutoRefillOffer();
 }
 
 void MainWindow::UpdateSaleCountdown() {

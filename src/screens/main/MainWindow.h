@@ -21,12 +21,16 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/hooks/IMainWindowExtra.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 #include "engine/tween/Tween.h"
 #include "foundation/fight/IFightStateListener.h"
 
@@ -35,7 +39,9 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class SkeletonAnimation;
 class Text;
+struct TrackEntry;
 }  // namespace engine
 
 namespace bloomhold {
@@ -71,7 +77,11 @@ struct MainWindowRefs {
     engine::Ref<engine::Image> imageCoinAdd, imageSpeedUp;
     std::vector<engine::Ref<SkillButton>> skillButtons;
     engine::Ref<engine::Button> btnEndlessFlag;  // the refill offer's button
+    engine::Ref<engine::SkeletonAnimation> refillAni;  // "start", "idle", "end"; on the button's object
 };
+
+// The refill offer's animations.
+enum class RefillAnimation { Start = 0, Idle = 1, End = 2 };
 
 class MainWindow : public UIBaseWindow, public IMainWindowExtra, public IFightStateListener {
 public:
@@ -98,6 +108,22 @@ public:
     void ShowPetOnSalePart(bool show);
     void InitSkillButtons();
     void OnSkillUnlocked(std::int32_t slot, std::int32_t skillId);
+
+    // The auto-refill offer (each frame of a fight): comes up on a mission above 0 after the
+    // tutorial's rebirth, once "EndlessLastEndTime" is more than endlessCDTime seconds ago, while
+    // at most showEndlessConditon beans lie on the field and no endless run is on; it ends after
+    // showEndlessFlagTime seconds of real time. A stored end time that does not read counts as
+    // never (logged).
+    void CheckAutoRefillOffer();
+    void SetRefillShown(bool show);
+    // Stores the end time, hides the offer and stops its countdown.
+    void ResetRefillOffer();
+    void OnClickEndlessFlag();
+    // The refill video's completion: the offer goes, the endless run starts (isEndlessActive).
+    void OnRefillVideoDone();
+    static std::string_view RefillAnimationName(RefillAnimation animation);
+    bool IsRefillShown() const { return isRefillShown_; }
+    bool IsRefillCountingDown() const { return refillCountdown_.IsRunning(); }
 
     void Idle() override;
     void FightBegin() override {}
@@ -128,11 +154,21 @@ private:
     void PlayCounter(const engine::Ref<engine::Animator>& animator);
     void UpdateSaleCountdown();
     void UpdateBoostFills();
+    void PlayRefillAnimation(RefillAnimation animation);
+    void OnRefillAnimationComplete(const engine::TrackEntry& entry);
+    engine::Routine RefillCountdown(int seconds);
+    void WatchRefillVideo();
+    engine::DateTime LastRefillEnd(bool fresh);
 
     MainWindowRefs refs_;
     bool isPetOnSaleShown_ = false;
     bool isCoinBoostOn_ = false;
     bool isSpeedUpOn_ = false;
+    bool isRefillShown_ = false;
+    engine::RoutineHandle refillCountdown_;
+    std::string lastEndText_;       // "EndlessLastEndTime" as last read
+    engine::DateTime lastEnd_;      // and as parsed
+    double nextEndRead_ = -1.0;     // real time of the next read
     engine::Tween extraTween_;
     std::vector<engine::ScopedSubscription> subscriptions_;
 };

@@ -11,6 +11,7 @@
 #include "screens/guide/GuideScene.h"
 #include "screens/scene/WindowTemplates.h"
 #include "screens/settings/SettingTemplates.h"
+#include "screens/spotlight/SpotlightScene.h"
 #include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
 
@@ -72,6 +73,7 @@ UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
     BuildTipsLayer(built.ui);   // the quest banners and tips, above the popups
     BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
     BuildScreenAdaptation(built.ui);  // the banner's room, laid out once loading is over
+    BuildSpotlightLayer(built.ui);    // the spotlight guide, above everything
     ActivateUiRoot(built.ui);
     return built;
 }
