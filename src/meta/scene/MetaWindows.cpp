@@ -13,6 +13,7 @@
 #include "meta/popups/PopupWindows.h"
 #include "meta/daily/DailyTemplates.h"
 #include "meta/quest/QuestTemplates.h"
+#include "meta/pets/PetTemplates.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
@@ -172,6 +173,7 @@ void RegisterMetaWindows() {
     RegisterHeroWindows();
     RegisterSkillSlotWindows();
     RegisterChartWindows();
+    RegisterPetWindows();
 }
 
 }  // namespace bloomhold
