@@ -30,6 +30,8 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "UIFrameWork/window/UIBaseWindow.h"
+#include "screens/guide/GuideSignals.h"
 #include "screens/guide_player.h"
 
 namespace {
@@ -85,6 +87,10 @@ protected:
         runner_->Step();
         auto controller = bloomhold::GameController::Instance();
         if (engine::GameObject* tap = guideplay::GuideTapTarget()) driver_->Click(*tap);
+        // The pet tutorial ends on the pet screen: the player closes it to fight on.
+        if (IsOpen(WindowName::PetWindow) && !bloomhold::GuideSignals::IsGuiding() && guideplay::GuideTapTarget() == nullptr)
+            if (engine::GameObject* close = bloomhold::UIManager::Instance()->GetWindow(WindowName::PetWindow)->gameObject().Find("BtnClose"))
+                driver_->Click(*close);
         if (IsOpen(WindowName::NewChartWindow)) {  // the bestiary announces its new entries
             Progress().NewUnlockEnemyIds.Clear();
             Progress().NewUnlockPlayerIds.Clear();

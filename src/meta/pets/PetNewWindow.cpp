@@ -53,11 +53,14 @@ void PetNewWindow::Start() {
 
 void PetNewWindow::CreatePetViews() {
     engine::GameObject* parent = refs_.PrefabPetViewParent.Get();
-    if (!petViews_.empty() || parent == nullptr || !refs_.makeView) return;
+    if (!petViews_.empty() || parent == nullptr) return;
     const std::vector<std::int32_t> ids = PetManager::GetSortPetData();
     const engine::Ref<PetNewWindow> self(this);
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        PetViewItem& view = refs_.makeView(*parent, i);
+        PetViewItem* made = i < refs_.views.size() ? refs_.views[i].Get() : nullptr;
+        if (made == nullptr && refs_.makeView) made = &refs_.makeView(*parent, i);
+        if (made == nullptr) continue;
+        PetViewItem& view = *made;
         view.SetData(ids[i]);
         view.OnClickSelectAction = [self] {
             if (PetNewWindow* w = self.Get()) {

@@ -6,7 +6,7 @@
 // the last action, and the summary of their skill bonuses. It holds one game-time pause from
 // its showing to the end of its closing ("BtnClose").
 //
-// - The views are made once and re-bound on every redraw, so a pet moves between views when
+// - The views are made once (by the template, or when the window starts) and re-bound on every redraw, so a pet moves between views when
 //   the order changes.
 // - An open place card starts select mode: owned pets show "BtnSelect", which places the pet
 //   there; leaving (a selection, a take-down, closing) redraws the grid.
@@ -37,6 +37,8 @@ class PetChoiceUI;
 class PetViewItem;
 
 struct PetNewWindowRefs {
+    // The views the template made (one per pet of the table), then made on demand by makeView.
+    std::vector<engine::Ref<PetViewItem>> views;
     // Makes the index-th pet view under the grid's content (the view template).
     std::function<PetViewItem&(engine::GameObject& parent, std::size_t index)> makeView;
     // Makes one summary row under the summary's container.

@@ -250,6 +250,8 @@ void BuildPetNewWindow(engine::GameObject& root) {
     for (std::int32_t slot = 1; slot <= 6; ++slot) refs.PetArrangePos.emplace_back(&BuildPlaceCard(slots, slot));
     refs.PrefabPetViewParent = Part(root, "List", {0.0f, 0.0f}, {1080.0f, 1000.0f});
     refs.makeView = BuildPetView;
+    for (std::size_t i = 0; i < ConfigTables::Get().petInfos.Size(); ++i)
+        refs.views.emplace_back(&BuildPetView(*refs.PrefabPetViewParent.Get(), i));
     refs.choice = BuildDragBar(root);
     root.AddComponent<PetNewWindow>(std::move(refs));
 }

@@ -131,7 +131,7 @@ const std::array<GuideOverlaySpec, 25>& GuideOverlaySpecs() {
         {"clickReborn", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::NewLiveInfoWindow, "Panel/BtnReborn"},
         {"clickPet", I::Click, kBottom, {-432.0f, 90.0f}, kButton, W::MainWindow, "Tabs/BtnPet"},
         {"switchPet", I::Click, kCentre, {0.0f, 0.0f}, kButton, W::PetWindow, "BtnSwitch"},
-        {"upgradePet", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetWindow, "BtnUpgrade"},
+        {"upgradePet", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetWindow, "List/Pet1/BtnUpgrade"},
         {"clickWheel", I::Click, kBottom, {216.0f, 90.0f}, kButton, W::MainWindow, "Tabs/BtnWheel"},
         {"clickRotateWheel", I::Click, kCentre, {0.0f, 0.0f}, kButton, W::WheelWindow, "BtnRotate"},
         {"clickAdStore", I::Click, kBottom, {0.0f, 300.0f}, kButton, W::WheelWindow, "AdStore/BtnBox0"},
@@ -143,8 +143,8 @@ const std::array<GuideOverlaySpec, 25>& GuideOverlaySpecs() {
         {"clickFirstTimeTravel", I::Click, kBottom, {0.0f, 500.0f}, kButton, W::FightFailedWindow, "Panel/BtnReloadMission"},
         {"clickPetUpNew", I::Click, kCentre, {-300.0f, 0.0f}, kButton, W::PetWindow, "Slots/Slot1"},
         {"clickPetSelectNew", I::Click, kCentre, {0.0f, 200.0f}, kButton, W::PetWindow, "List/Pet1"},
-        {"clickPetUpgradeNew_1", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetDetailWindow, "BtnUpgrade"},
-        {"clickPetUpgradeNew_2", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetDetailWindow, "BtnUpgrade"},
+        {"clickPetUpgradeNew_1", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetWindow, "List/Pet1/BtnUpgrade"},
+        {"clickPetUpgradeNew_2", I::Click, kBottom, {0.0f, 400.0f}, kButton, W::PetWindow, "List/Pet1/BtnUpgrade"},
     }};
     return specs;
 }
