@@ -41,12 +41,7 @@ using enum bloomhold::WindowName;
 // test fails while a built window is still listed, and when a listed one goes missing it
 // fails too, so the list only ever shrinks.
 const std::vector<WindowName> kStillStandIns = {
-    PetWindow,
-    PetDetailWindow,
-    PetDetailEnsureWindow,
     WheelWindow,
-    PetOnSaleWindow,
-    PetCageOpenWindow,
 };
 
 class StandInWindowsTest : public ::testing::Test {
@@ -160,20 +155,20 @@ TEST_F(StandInWindowsTest, EveryStandInClosesOnItsButtonAndOnTheBackKey) {
 TEST_F(StandInWindowsTest, TheCallerWaitingForAStandInGoesOnOnceWhenItCloses) {
     Launch();
     int wentOn = 0;
-    bloomhold::SetStandInClosing(PetCageOpenWindow, [&wentOn] { ++wentOn; });
-    UI().ShowWindow(PetCageOpenWindow);
+    bloomhold::SetStandInClosing(WheelWindow, [&wentOn] { ++wentOn; });
+    UI().ShowWindow(WheelWindow);
     Runner().RunForRealSeconds(1.0);
-    UI().ShowWindow(PetCageOpenWindow);  // asked twice while open: still one showing
-    PressClose(PetCageOpenWindow);
+    UI().ShowWindow(WheelWindow);  // asked twice while open: still one showing
+    PressClose(WheelWindow);
     Runner().RunForRealSeconds(1.0);
-    ExpectLetGo(PetCageOpenWindow);
+    ExpectLetGo(WheelWindow);
     EXPECT_EQ(wentOn, 1);
-    UI().ShowWindow(PetCageOpenWindow);
+    UI().ShowWindow(WheelWindow);
     Runner().RunForRealSeconds(1.0);
     PressBackKey();
     Runner().RunForRealSeconds(1.0);
     EXPECT_EQ(wentOn, 2);
-    bloomhold::SetStandInClosing(PetCageOpenWindow, {});
+    bloomhold::SetStandInClosing(WheelWindow, {});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/stores/PetCollection.h"
 #include "meta/pets/PetArrangeCard.h"
 #include "meta/pets/PetCard.h"
+#include "meta/pets/PetChoice.h"
 #include "meta/pets/PetViewItem.h"
 #include "pet_test_support.h"
 
@@ -116,6 +117,7 @@ TEST_F(PetScreenTest, ShortStarsShowTheToastAndABoughtPlaceIsNotBoughtAgain) {
     EXPECT_TRUE(IsOpen(WindowName::PetDetailEnsureWindow));
     EXPECT_EQ(Progress().CurStar.GetValue(), "299");
 
+    runner.RunForRealSeconds(2.0);  // the toast goes
     // Bought meanwhile (an older popup left open): the press spends nothing.
     engine::Prefs::Current().SetInt("PetArrangeCard_Pos_4", 0);
     Progress().CurStar.SetValue("1000");
@@ -154,6 +156,68 @@ TEST_F(PetScreenTest, BarsShowSegmentsUpToTheRoundedShareWithHalvesToEven) {
     };
     for (const Case& c : {Case{5, 0.0f, 0}, Case{5, 0.5f, 2}, Case{4, 0.625f, 2}, Case{4, 0.875f, 4}, Case{4, 0.375f, 2}, Case{5, 1.0f, 5}})
         EXPECT_EQ(bloomhold::PetCard::ShownSegments(c.n, c.value), c.k) << c.n << " x " << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+class PetDragTest : public PetScreenTest {
+protected:
+    static constexpr const char* kList = "Bar/Choice/Viewport";
+    static constexpr const char* kRow = "Bar/Choice/Viewport/Content/Row";
+    static std::string Place(int slot) { return "Bar/Places/Place" + std::to_string(slot); }
+    int redPoints = 0;
+    engine::ScopedSubscription counter;
+    void SetUpDrag() {
+        counter = Session().OnRedPointChanged.Subscribe([this] { ++redPoints; });
+    }
+};
+
+TEST_F(PetDragTest, DropsFollowTheTableOfListPlacesAndPets) {
+    // Pet 9 on place 1, pet 6 on place 2, pet 2 on the list.
+    Own({{9, 20, 1}, {6, 20, 2}, {2, 20, 0}});
+    SetUpDrag();
+    OpenScreen();
+    // The list onto an occupied place: the occupant goes down, the dragged pet up.
+    DragBetween(kScreen, kRow, Place(2));
+    EXPECT_EQ(PetOn(2), 2);
+    EXPECT_FALSE(Pets().ActivePets.ContainsKey(6));
+    // Place onto an empty place: a move.
+    DragBetween(kScreen, Place(2), Place(3));
+    EXPECT_EQ(PetOn(3), 2);
+    EXPECT_EQ(PetOn(2), -1);
+    // Place onto another pet: a swap.
+    DragBetween(kScreen, Place(3), Place(1));
+    EXPECT_EQ(PetOn(1), 2);
+    EXPECT_EQ(PetOn(3), 9);
+    // Place onto the list: taken down.
+    DragBetween(kScreen, Place(1), kList);
+    EXPECT_FALSE(Pets().ActivePets.ContainsKey(2));
+    EXPECT_TRUE(Shown(kScreen, kRow));
+    // Onto its own place: nothing, but the drag ends and the red points are told.
+    const int before = redPoints;
+    DragBy(kScreen, Place(3), {45.0f, 10.0f});
+    EXPECT_EQ(PetOn(3), 9);
+    EXPECT_EQ(redPoints, before + 1);
+    EXPECT_FALSE(Screen().Refs().choice->IsDragging());
+    // From an empty place: nothing.
+    DragBetween(kScreen, Place(2), Place(3));
+    EXPECT_EQ(PetOn(3), 9);
+    // The place cards show what is stored.
+    EXPECT_TRUE(Shown(kScreen, "Slots/Slot3/Card"));
+    EXPECT_FALSE(Shown(kScreen, "Slots/Slot1/Card"));
+}
+
+TEST_F(PetDragTest, ALockedPlaceRefusesEveryDropUntilItIsBought) {
+    Own({{9, 20, 1}, {2, 20, 0}});
+    OpenScreen();
+    DragBetween(kScreen, Place(1), Place(4));
+    DragBetween(kScreen, kRow, Place(5));
+    EXPECT_EQ(PetOn(1), 9);
+    EXPECT_EQ(PetOn(4), -1);
+    EXPECT_EQ(PetOn(5), -1);
+    EXPECT_TRUE(Shown(kScreen, kRow));
 }
 
 }  // namespace

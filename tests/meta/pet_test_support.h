@@ -1,6 +1,6 @@
 #pragma once
 // The pet screens on the UI frame of a headless engine, with the real pet manager (its slots
-// in a bare battle object), the reward popup, stand-ins for the toast, the recording native
+// in a bare battle object), the reward popup, the toast, the sale and cage popups, the recording native
 // side for videos, an in-memory store and a fake wall clock. Each test sets the pets it owns.
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@
 #include "meta/scene/MetaWindows.h"
 #include "platform/support/RecordingNativeChannel.h"
 #include "screens/scene/WindowTemplates.h"
+#include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
 
 namespace pettest {
@@ -57,8 +58,9 @@ public:
         Add([](engine::GameObject& root) { bloomhold::BuildPetNewWindow(root); });
         Add([](engine::GameObject& root) { bloomhold::BuildPetDetailWindow(root); });
         Add([](engine::GameObject& root) { bloomhold::BuildPetDetailEnsureWindow(root); });
-        for (WindowName id : {WindowName::SlideToastWindow, WindowName::PetOnSaleWindow, WindowName::PetCageOpenWindow})
-            Add([id](engine::GameObject& root) { bloomhold::BuildPlaceholderWindow(root, *bloomhold::FindWindowSettings(id)); });
+        Add([](engine::GameObject& root) { bloomhold::BuildPetOnSaleWindow(root); });
+        Add([](engine::GameObject& root) { bloomhold::BuildPetCageOpenWindow(root); });
+        Add([](engine::GameObject& root) { bloomhold::BuildSlideToastWindow(root); });
         engine::GameObject& battle = runner.scene().CreateObject("Battle");
         battle.SetActive(false);
         pets = bloomhold::BuildPetScene(battle).manager;
@@ -114,6 +116,13 @@ public:
     void DragBetween(WindowName id, const std::string& from, const std::string& to) {
         engine::UiDriver finger(runner);
         finger.Drag(engine::UiDriver::ScreenPointOf(At(id, from)), engine::UiDriver::ScreenPointOf(At(id, to)), 8);
+        runner.RunForRealSeconds(0.5);
+    }
+    // A finger drag from an object's centre by `offset` screen points (a drag that stays on it).
+    void DragBy(WindowName id, const std::string& from, engine::Vec2 offset) {
+        engine::UiDriver finger(runner);
+        const engine::Vec2 start = engine::UiDriver::ScreenPointOf(At(id, from));
+        finger.Drag(start, start + offset, 8);
         runner.RunForRealSeconds(0.5);
     }
     void CompleteVideo() {

@@ -124,7 +124,10 @@ void PetPlaceItem::RefreshDisplay() {
 
 // ---- PetChoiceUI
 
-void PetChoiceUI::Awake() { FindPlaces(); }
+void PetChoiceUI::Awake() {
+    FindPlaces();
+    if (EquipmentSlot* list = refs_.listHandle.Get()) list->SetBar(this);
+}
 
 void PetChoiceUI::FindPlaces() {
     placeItems_.clear();
@@ -170,7 +173,8 @@ void PetChoiceUI::FillChoiceList() {
     }
     if (engine::RectTransform* rect = content->rectTransform()) {
         const engine::Vec2 size = rect->SizeDelta();
-        rect->SetSizeDelta({std::max(size.x, std::abs(refs_.rowStep.x) * static_cast<float>(shown_ + 1)), size.y});
+        const float rows = static_cast<float>(shown_ + 1);
+        rect->SetSizeDelta({std::max(size.x, std::abs(refs_.rowStep.x) * rows), std::max(size.y, std::abs(refs_.rowStep.y) * rows)});
     }
 }
 

@@ -13,7 +13,8 @@
 // Every drag end clears the drag and raises GameSession::OnRedPointChanged; a change redraws
 // the list and places and runs OnChanged (the screen redraws its cards and DPS).
 // Handles with forbidX / forbidY refuse a mostly horizontal / vertical drag start; a list row
-// hands a mostly vertical drag to the list's scroll view.
+// hands a mostly vertical drag to the list's scroll view. A drop anywhere on the list's area
+// counts as a drop on the list.
 
 #include <cstdint>
 #include <functional>
@@ -115,6 +116,7 @@ struct PetChoiceUIRefs {
     std::vector<engine::Ref<engine::GameObject>> selectStars;
     engine::Ref<engine::GameObject> petChoiceContent;
     engine::Ref<engine::GameObject> petPlaceContent;
+    engine::Ref<EquipmentSlot> listHandle;  // the list's own area (slot 0): a drop there takes the pet down
     // Makes one list row under the content (the row template).
     std::function<PetChoiceItem&(engine::GameObject& content)> makeRow;
     // Where the list's rows stand: the first, then one step further each (canvas units).

@@ -19,6 +19,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
 #include "screens/failed/PopupParts.h"
+#include "screens/tips/SlideToastWindow.h"
 
 namespace bloomhold {
 
@@ -49,8 +50,7 @@ bool IsPetRewardWaiting(std::int32_t petId) {
 }  // namespace
 
 void PetDetailEnsureWindow::ShowNeedMoreStars() {
-    GameSession::Instance().toastText = "Need more stars.";
-    if (auto ui = UIManager::Instance()) ui->ShowWindow(WindowName::SlideToastWindow);
+    SlideToastWindow::Toast("Need more stars.");
 }
 
 void PetDetailEnsureWindow::Start() {

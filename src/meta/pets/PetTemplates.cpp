@@ -14,6 +14,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/tables/ConfigTables.h"
 #include "meta/pets/PetArrangeCard.h"
@@ -171,34 +173,46 @@ PetChoiceItem& BuildChoiceRow(engine::GameObject& content) {
     engine::Image& handle = Target(content, "Row", {0.0f, 0.0f}, {140.0f, 140.0f});
     engine::GameObject& row = handle.gameObject();
     if (engine::RectTransform* rect = row.rectTransform()) {
-        rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-        rect->SetPivot({0.0f, 0.5f});
+        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
     }
     EquipmentSlot& slot = row.AddComponent<EquipmentSlot>();
-    slot.forbidY = true;  // a mostly vertical drag goes to the list, not the pet
+    slot.forbidY = true;  // a mostly vertical drag scrolls the list instead of taking the pet
     return row.AddComponent<PetChoiceItem>(BuildLook(row, 140.0f));
 }
 
+// The drag bar: the list of unplaced pets on the left (a vertical scroll view), the six
+// places to its right, so taking a pet to a place is a sideways drag.
 PetChoiceUI& BuildDragBar(engine::GameObject& root) {
     engine::GameObject& bar = Part(root, "Bar", {0.0f, -720.0f}, {1080.0f, 330.0f});
     ui_parts::AddImage(bar, {0.1f, 0.16f, 0.1f, 1.0f});
-    engine::GameObject& places = Part(bar, "Places", {0.0f, 80.0f}, {1080.0f, 150.0f});
+    engine::GameObject& places = Part(bar, "Places", {80.0f, 0.0f}, {900.0f, 150.0f});
     for (int i = 0; i < 6; ++i) {
-        engine::Image& handle = Target(places, "Place" + std::to_string(i + 1), {-425.0f + 170.0f * static_cast<float>(i), 0.0f},
-                                       {150.0f, 150.0f});
+        engine::Image& handle = Target(places, "Place" + std::to_string(i + 1), {-370.0f + 148.0f * static_cast<float>(i), 0.0f},
+                                       {140.0f, 140.0f});
         engine::GameObject& place = handle.gameObject();
         place.AddComponent<EquipmentSlot>();
-        place.AddComponent<PetPlaceItem>(BuildLook(place, 150.0f));
+        place.AddComponent<PetPlaceItem>(BuildLook(place, 140.0f));
     }
-    engine::GameObject& choice = Part(bar, "Choice", {0.0f, -80.0f}, {1040.0f, 150.0f});
+    engine::GameObject& choice = Part(bar, "Choice", {-450.0f, 0.0f}, {160.0f, 320.0f});
     engine::GameObject& viewport = ui_parts::FullNode(choice, "Viewport");
-    engine::GameObject& content = ui_parts::FullNode(viewport, "Content");
+    viewport.AddComponent<engine::Mask>().SetShowMaskGraphic(false);
+    ui_parts::AddImage(viewport, {0.0f, 0.0f, 0.0f, 0.0f}).SetRaycastTarget(true);
+    EquipmentSlot& listHandle = viewport.AddComponent<EquipmentSlot>();  // a drop on the list takes the pet down
+    listHandle.Init(-1, 0);
+    engine::GameObject& content = ui_parts::Node(viewport, "Content", {0.5f, 1.0f}, {0.0f, 0.0f}, {160.0f, 320.0f});
+    if (engine::RectTransform* rect = content.rectTransform()) rect->SetPivot({0.5f, 1.0f});
+    engine::ScrollRect& scroll = choice.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    scroll.SetHorizontal(false);
     PetChoiceUIRefs refs;
     refs.petPlaceContent = places;
     refs.petChoiceContent = content;
+    refs.listHandle = listHandle;
     refs.makeRow = BuildChoiceRow;
-    refs.rowStart = {10.0f, 0.0f};
-    refs.rowStep = {150.0f, 0.0f};
+    refs.rowStart = {0.0f, -10.0f};
+    refs.rowStep = {0.0f, -150.0f};
     engine::GameObject& picture = Part(bar, "SelectPet", {0.0f, 0.0f}, {140.0f, 140.0f});
     refs.selectMask = ui_parts::AddImage(picture, kWhite);
     refs.selectPetIcon = Picture(picture, "Icon", {0.0f, 0.0f}, {100.0f, 100.0f});
@@ -358,6 +372,8 @@ void RegisterPetWindows() {
     SetWindowBuilder(WindowName::PetWindow, BuildPetNewWindow);
     SetWindowBuilder(WindowName::PetDetailWindow, BuildPetDetailWindow);
     SetWindowBuilder(WindowName::PetDetailEnsureWindow, BuildPetDetailEnsureWindow);
+    SetWindowBuilder(WindowName::PetOnSaleWindow, BuildPetOnSaleWindow);
+    SetWindowBuilder(WindowName::PetCageOpenWindow, BuildPetCageOpenWindow);
 }
 
 }  // namespace bloomhold

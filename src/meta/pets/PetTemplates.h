@@ -8,7 +8,7 @@
 //     List/Viewport/Content   the grid; each view is also reachable as List/Pet<n>:
 //       Pet<n>                Card (the card's button), BtnUpgrade, BtnWatchVideo, BtnBuy,
 //                             BtnSource, BtnSelect (covers the view in select mode)
-//     Bar                     the drag bar: Places/Place1..6, Choice/Viewport/Content/<row>
+//     Bar                     the drag bar: Choice/Viewport (the list; Content/<row>), Places/Place1..6
 //   PetDetailWindow           BtnClose, BtnUpgrade, BtnWatchVideo, BtnBuy, BtnSource, Show
 //   PetDetailEnsureWindow     BtnClose, BtnBuy, Pet (card), Grid (price)
 
