@@ -43,7 +43,9 @@ using bloomhold::WindowName;
 
 class PetFixture {
 public:
-    PetFixture() {
+    // Which pet screen stands under the id PetWindow: the grid (as in the game) or the list.
+    enum class PetScreen { Grid, List };
+    explicit PetFixture(PetScreen screen = PetScreen::Grid) {
         engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
         bloomhold::Singletons::ResetAll();
         bloomhold::RewardWindow::RewardsData.clear();
@@ -55,7 +57,10 @@ public:
         ui = bloomhold::BuildUiRoot(runner.scene());
         bloomhold::RegisterPetShowTemplates();
         Add([](engine::GameObject& root) { bloomhold::BuildRewardWindow(root); });
-        Add([](engine::GameObject& root) { bloomhold::BuildPetNewWindow(root); });
+        if (screen == PetScreen::List)
+            Add([](engine::GameObject& root) { bloomhold::BuildPetListWindow(root); });
+        else
+            Add([](engine::GameObject& root) { bloomhold::BuildPetNewWindow(root); });
         Add([](engine::GameObject& root) { bloomhold::BuildPetDetailWindow(root); });
         Add([](engine::GameObject& root) { bloomhold::BuildPetDetailEnsureWindow(root); });
         Add([](engine::GameObject& root) { bloomhold::BuildPetOnSaleWindow(root); });

@@ -35,8 +35,9 @@ bool HasStars(const std::string& price) {
     return BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurStar.GetValue(), price);
 }
 
-// The pet was bought already and waits in the reward popup to be granted.
-bool IsPetRewardWaiting(std::int32_t petId) {
+}  // namespace
+
+bool PetDetailEnsureWindow::IsPetPurchaseWaiting(std::int32_t petId) {
     const RewardInfo pet{"pet", std::to_string(petId)};
     auto same = [&pet](const RewardInfo& r) { return r.rewardType == pet.rewardType && r.rewardCount == pet.rewardCount; };
     for (const RewardInfo& queued : RewardWindow::RewardsData)
@@ -46,8 +47,6 @@ bool IsPetRewardWaiting(std::int32_t petId) {
     return popup != nullptr && popup->IsShow() && popup->RewardType() == "pet" && popup->RewardCount() == pet.rewardCount &&
            !PetCollection::Instance().IsPetOwned(petId);
 }
-
-}  // namespace
 
 void PetDetailEnsureWindow::ShowNeedMoreStars() {
     SlideToastWindow::Toast("Need more stars.");
@@ -118,7 +117,7 @@ void PetDetailEnsureWindow::BuyGrid() {
 
 void PetDetailEnsureWindow::BuyPet() {
     const PetCollection& pets = PetCollection::Instance();
-    if ((pets.IsPetOwned(petId_) && !pets.TempUnlockPets.Contains(petId_)) || IsPetRewardWaiting(petId_)) {
+    if ((pets.IsPetOwned(petId_) && !pets.TempUnlockPets.Contains(petId_)) || IsPetPurchaseWaiting(petId_)) {
         Dbg::LogWarning("PetDetailEnsureWindow: pet " + std::to_string(petId_) + " is owned already; nothing bought");
         Hide();
         return;

@@ -52,6 +52,8 @@ public:
 
     // Shows the toast "Need more stars." (shared with the sale popup).
     static void ShowNeedMoreStars();
+    // The pet was bought and waits in the reward popup to be granted.
+    static bool IsPetPurchaseWaiting(std::int32_t petId);
 
     const PetDetailEnsureWindowRefs& Refs() const { return refs_; }
 

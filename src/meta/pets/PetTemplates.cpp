@@ -181,9 +181,11 @@ PetChoiceItem& BuildChoiceRow(engine::GameObject& content) {
     return row.AddComponent<PetChoiceItem>(BuildLook(row, 140.0f));
 }
 
+}  // namespace
+
 // The drag bar: the list of unplaced pets on the left (a vertical scroll view), the six
 // places to its right, so taking a pet to a place is a sideways drag.
-PetChoiceUI& BuildDragBar(engine::GameObject& root) {
+PetChoiceUI& BuildPetDragBar(engine::GameObject& root) {
     engine::GameObject& bar = Part(root, "Bar", {0.0f, -720.0f}, {1080.0f, 330.0f});
     ui_parts::AddImage(bar, {0.1f, 0.16f, 0.1f, 1.0f});
     engine::GameObject& places = Part(bar, "Places", {80.0f, 0.0f}, {900.0f, 150.0f});
@@ -221,6 +223,8 @@ PetChoiceUI& BuildDragBar(engine::GameObject& root) {
     picture.SetActive(false);
     return bar.AddComponent<PetChoiceUI>(std::move(refs));
 }
+
+namespace {
 
 PetSkillItem& BuildSkillRow(engine::GameObject& parent, std::size_t index) {
     engine::GameObject& row = Part(parent, "Skill" + std::to_string(index + 1),
@@ -266,7 +270,7 @@ void BuildPetNewWindow(engine::GameObject& root) {
     refs.makeView = BuildPetView;
     for (std::size_t i = 0; i < ConfigTables::Get().petInfos.Size(); ++i)
         refs.views.emplace_back(&BuildPetView(*refs.PrefabPetViewParent.Get(), i));
-    refs.choice = BuildDragBar(root);
+    refs.choice = BuildPetDragBar(root);
     root.AddComponent<PetNewWindow>(std::move(refs));
 }
 

@@ -20,11 +20,15 @@ class GameObject;
 
 namespace bloomhold {
 
+class PetChoiceUI;
+
 void BuildPetNewWindow(engine::GameObject& root);
 void BuildPetDetailWindow(engine::GameObject& root);
 void BuildPetDetailEnsureWindow(engine::GameObject& root);
 void BuildPetOnSaleWindow(engine::GameObject& root);
 void BuildPetCageOpenWindow(engine::GameObject& root);
+// The drag bar ("Bar": Choice/Viewport/Content/<row>, Places/Place1..6) under `parent`.
+PetChoiceUI& BuildPetDragBar(engine::GameObject& parent);
 // The older list form of the pet screen (same id as PetNewWindow; not registered by the game).
 void BuildPetListWindow(engine::GameObject& root);
 
