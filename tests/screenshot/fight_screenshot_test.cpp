@@ -1,7 +1,7 @@
 // A screenshot of a running fight, taken headless with the desktop backend's software
 // renderer and read back from its PNG: the picture is not blank, and the field, a zombie and
 // the hero are drawn where the scene puts them (their screen points worked out through the
-// cameras that show them, their placeholders' colours looked up there).
+// cameras that show them; hiding one changes the picture there).
 // The game is the real one, played by the automatic player through the engine's input.
 
 #include <gtest/gtest.h>
@@ -49,11 +49,6 @@ using engine::sdl::PlaceholderKind;
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };
-
-Rgb ToRgb(engine::Color c) {
-    auto ch = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {ch(c.r), ch(c.g), ch(c.b)};
-}
 
 bool Near(Rgb a, Rgb b, int tolerance = 8) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -152,18 +147,18 @@ bool Covered(const std::vector<engine::Rect>& cover, engine::Vec2 p) {
     return std::any_of(cover.begin(), cover.end(), [&](const engine::Rect& r) { return r.Contains(p); });
 }
 
-// Of the samples the UI leaves in sight, the share showing `colour`; nullopt when the UI
-// hides all of them.
-std::optional<double> ShareShowing(const Png& png, const std::vector<engine::Vec2>& samples, const std::vector<engine::Rect>& cover,
-                                   Rgb colour) {
-    int seen = 0, matching = 0;
+// Of the samples the UI leaves in sight, the share where `with` and `without` differ (what
+// hiding one thing uncovers); nullopt when the UI hides all of them.
+std::optional<double> ShareChanged(const Png& with, const Png& without, const std::vector<engine::Vec2>& samples,
+                                   const std::vector<engine::Rect>& cover) {
+    int seen = 0, changed = 0;
     for (const engine::Vec2& s : samples) {
         if (Covered(cover, s)) continue;
         ++seen;
-        matching += Near(png.At(s), colour) ? 1 : 0;
+        changed += Near(with.At(s), without.At(s), 12) ? 0 : 1;
     }
     if (seen == 0) return std::nullopt;
-    return static_cast<double>(matching) / seen;
+    return static_cast<double>(changed) / seen;
 }
 
 engine::GameObject* FindPath(const engine::GameObject& root, std::initializer_list<const char*> names) {
@@ -295,17 +290,29 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
     EXPECT_EQ(png.Height(), engine::Screen::Height());
     EXPECT_GT(png.DistinctColours(8), 6) << "the picture is nearly blank";
 
-    // The zombie's placeholder where its camera shows it.
+    // What the scene shows without one renderer, drawn the same way.
+    const auto without = [&](const engine::SpriteRenderer& renderer, const char* name) {
+        auto& r = const_cast<engine::SpriteRenderer&>(renderer);
+        r.SetEnabled(false);
+        const std::filesystem::path other = dir_ / (std::string("without_") + name + ".png");
+        EXPECT_EQ(engine::sdl::SaveScreenshot(scene, other), "");
+        r.SetEnabled(true);
+        return std::make_unique<Png>(other);
+    };
+
+    // The zombie's figure where its camera shows it.
     EXPECT_EQ(engine::sdl::KindOf(zombie->gameObject(), zombie->GetSprite()->name), PlaceholderKind::Zombie);
-    const auto zombieShare = ShareShowing(png, zombieAt->samples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Zombie).fill));
+    const auto noZombie = without(*zombie, "zombie");
+    const auto zombieShare = ShareChanged(png, *noZombie, zombieAt->samples, cover);
     ASSERT_TRUE(zombieShare);
-    EXPECT_GE(*zombieShare, 0.6) << "zombie " << zombie->gameObject().Parent()->Parent()->Name();
+    EXPECT_GE(*zombieShare, 0.4) << "zombie " << zombie->gameObject().Parent()->Parent()->Name();
 
     // The hero in the zombies' region, through the enemy camera.
     EXPECT_EQ(heroAt->camera->gameObject().Name(), "EnemyCamera");
-    const auto heroShare = ShareShowing(png, heroAt->samples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Hero).fill));
+    const auto noHero = without(*hero, "hero");
+    const auto heroShare = ShareChanged(png, *noHero, heroAt->samples, cover);
     ASSERT_TRUE(heroShare) << "the UI hides the hero";
-    EXPECT_GE(*heroShare, 0.5);
+    EXPECT_GE(*heroShare, 0.3);
 
     // The field's background under the main camera, wherever nothing else stands on it.
     std::vector<engine::Vec2> fieldSamples;
@@ -313,7 +320,8 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
     ASSERT_NE(main, nullptr);
     for (float x = -4.5f; x <= 4.5f; x += 1.5f)
         for (float y = -7.0f; y <= 1.0f; y += 1.0f) fieldSamples.push_back(main->WorldToScreenPoint({x, y, 0}).xy());
-    const auto fieldShare = ShareShowing(png, fieldSamples, cover, ToRgb(engine::sdl::StyleOf(PlaceholderKind::Field).fill));
+    const auto noField = without(*background, "field");
+    const auto fieldShare = ShareChanged(png, *noField, fieldSamples, cover);
     ASSERT_TRUE(fieldShare) << "the UI hides the whole field";
     EXPECT_GE(*fieldShare, 0.4);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FillShape.h"
+#include "engine/sdl/FrameArt.h"
 #include "engine/sdl/Placeholder.h"
 #include "engine/sdl/ShapeGeometry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,9 @@
 
 namespace engine::sdl {
 namespace {
+
+// The screen height the art's sizes are drawn for.
+constexpr float kReferenceHeight = 1920.0f;
 
 // A parallelogram on the output, in SDL's pixels (y down), by its corners.
 struct Quad {
@@ -48,6 +52,14 @@ struct Quad {
 struct Uv {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     SDL_FPoint At(Vec2 unit) const { return {u0 + unit.x * (u1 - u0), v0 + (1.0f - unit.y) * (v1 - v0)}; }
+    // The same kept half a texel inside a picture of `w` x `h`: SDL's software renderer reads
+    // one texel past the edge at exactly 1, off the end of a large picture.
+    Uv Inside(int w, int h) const {
+        const float du = w > 0 ? 0.5f / static_cast<float>(w) : 0.0f;
+        const float dv = h > 0 ? 0.5f / static_cast<float>(h) : 0.0f;
+        return {std::clamp(u0, du, 1.0f - du), std::clamp(v0, dv, 1.0f - dv), std::clamp(u1, du, 1.0f - du),
+                std::clamp(v1, dv, 1.0f - dv)};
+    }
 };
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -119,6 +131,30 @@ public:
         SDL_RenderGeometry(r_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
     }
 
+    // A picture region on an unrotated quad, copied the ordinary way (flipped as the quad is):
+    // SDL's software renderer crashes on large textured triangles. False when the quad turns.
+    bool Copy(const Quad& q, const Picture& pic, Uv uv, Color color) {
+        constexpr float kSlack = 0.01f;
+        const bool upright = std::fabs(q.bl.x - q.tl.x) < kSlack && std::fabs(q.br.x - q.tr.x) < kSlack &&
+                             std::fabs(q.bl.y - q.br.y) < kSlack && std::fabs(q.tl.y - q.tr.y) < kSlack;
+        if (!upright || color.a <= 0.0f) return upright;
+        const SDL_FRect box = q.Box();
+        if (box.w < 0.01f || box.h < 0.01f) return true;
+        const auto w = static_cast<float>(pic.width);
+        const auto h = static_cast<float>(pic.height);
+        SDL_Rect src{static_cast<int>(std::lround(uv.u0 * w)), static_cast<int>(std::lround(uv.v0 * h)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(uv.u1 * w)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(uv.v1 * h)) - src.y);
+        int flip = SDL_FLIP_NONE;
+        if (q.br.x < q.bl.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (q.tl.y > q.bl.y) flip |= SDL_FLIP_VERTICAL;
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(pic.texture, c.a);
+        SDL_RenderCopyExF(r_, pic.texture, &src, &box, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    }
+
     // A line of text centred on `centre` no wider than `maxWidth`, white on a dark edge.
     void Label(const std::string& name, SDL_FPoint centre, float maxWidth, float maxHeight, float alpha) {
         const int px = static_cast<int>(std::clamp(maxHeight * 0.3f, 9.0f, 13.0f));
@@ -173,15 +209,20 @@ public:
     // A sprite as a picture when it has one, else as its kind's placeholder.
     void Sprite(const Quad& q, const engine::Sprite& sprite, const GameObject& object, Color color,
                 const std::vector<Triangle>& area, bool wholeShape) {
-        const Picture pic = pictures_.Get(sprite.picture);
+        const Picture pic = pictures_.For(sprite);
         if (pic.texture != nullptr) {
+            if (wholeShape && pic.art != nullptr && pic.art->Sliced()) {
+                NineSlice(q, pic, color);
+                return;
+            }
             Uv uv;
             const Rect& r = sprite.pictureRect;
             if (r.width > 0.0f && r.height > 0.0f && pic.width > 0 && pic.height > 0) {
                 uv = {r.x / static_cast<float>(pic.width), r.y / static_cast<float>(pic.height),
                       (r.x + r.width) / static_cast<float>(pic.width), (r.y + r.height) / static_cast<float>(pic.height)};
             }
-            Triangles(q, area, color, pic.texture, uv);
+            if (wholeShape && Copy(q, pic, uv, color)) return;
+            Triangles(q, area, color, pic.texture, uv.Inside(pic.width, pic.height));
             return;
         }
         const PlaceholderKind kind = KindOf(object, sprite.name);
@@ -190,6 +231,40 @@ public:
         } else {
             Triangles(q, area, Multiply(StyleOf(kind).fill, color));
         }
+    }
+
+    // A drawn frame in nine parts: the corners keep their size on the screen, the edges and
+    // the middle stretch.
+    void NineSlice(const Quad& q, const Picture& pic, Color color) {
+        const ArtEntry& art = *pic.art;
+        const float screen = static_cast<float>(height_) / kReferenceHeight;
+        const float w = std::max(1.0f, q.Width());
+        const float h = std::max(1.0f, q.Height());
+        const auto part = [](float border, float of) { return std::clamp(border / of, 0.0f, 0.5f); };
+        const float xs[4] = {0, part(art.border[0] * screen, w), 1 - part(art.border[2] * screen, w), 1};
+        const float ys[4] = {0, part(art.border[1] * screen, h), 1 - part(art.border[3] * screen, h), 1};
+        const float us[4] = {0, part(art.border[0], art.size.x), 1 - part(art.border[2], art.size.x), 1};
+        const float vs[4] = {0, part(art.border[1], art.size.y), 1 - part(art.border[3], art.size.y), 1};
+        const std::vector<Triangle> whole = FillTriangles({});
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const Uv uv{us[i], 1 - vs[j + 1], us[i + 1], 1 - vs[j]};
+                const Quad cell = q.Sub(xs[i], ys[j], xs[i + 1], ys[j + 1]);
+                if (!Copy(cell, pic, uv, color)) Triangles(cell, whole, color, pic.texture, uv.Inside(pic.width, pic.height));
+            }
+    }
+
+    // A plain UI rectangle that stands for a button or a panel draws their frame art.
+    bool Frame(const Quad& q, const Image& image, Color color, const std::vector<Triangle>& area) {
+        const std::string_view name = FrameArtOf(image);
+        if (name.empty()) return false;
+        const Picture pic = pictures_.Art(name);
+        if (pic.texture == nullptr) return false;
+        const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+        if (whole && pic.art->Sliced()) NineSlice(q, pic, color);
+        else if (!(whole && Copy(q, pic, {}, color))) Triangles(q, area, color, pic.texture, Uv{}.Inside(pic.width, pic.height));
+        return true;
     }
 
     void Text(const Quad& q, const engine::Text& text, Color color, float unitsHigh) {
@@ -303,7 +378,7 @@ void DrawImage(Painter& p, const Quad& rectQuad, const Image& image, Color color
     const std::vector<Triangle> area = FillTriangles(FillSpec::Of(image));
     const SpritePtr& sprite = image.GetSprite();
     if (!sprite) {
-        p.Triangles(rectQuad, area, color);
+        if (!p.Frame(rectQuad, image, color, area)) p.Triangles(rectQuad, area, color);
         return;
     }
     const Quad q = image.PreserveAspect() ? PreservedAspect(rectQuad, sprite->size) : rectQuad;
@@ -319,6 +394,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
 void SceneDrawer::Draw(const Scene& scene) {
     int w = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &outputHeight_);
+    pictures_.SetScale(static_cast<float>(outputHeight_) / kReferenceHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

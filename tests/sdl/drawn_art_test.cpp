@@ -1,0 +1,160 @@
+// Drawn art: a sprite that names no picture draws the art manifest's vector file for its name,
+// rasterised for the screen; frames stretch by nine slices; plain UI buttons and panels take
+// the frame art; every picture of the game's own manifest loads.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets/TextAssets.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/Screen.h"
+#include "engine/render/ArtIndex.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/PictureBook.h"
+#include "engine/sdl/Placeholder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "sdl/sdl_test_support.h"
+
+namespace {
+
+using sdltest::Near;
+using sdltest::Rgba;
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 300;
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A scratch assets root with a two-coloured figure and a frame: red border, blue middle.
+class DrawnArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::TextAssets::Root();
+        root_ = fs::temp_directory_path() / "bloomhold_drawn_art_test";
+        fs::remove_all(root_);
+        Write(root_ / "Art/halves.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+              R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/><rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
+        Write(root_ / "Art/frame.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">)"
+              R"(<rect x="0" y="0" width="120" height="120" fill="#ff0000"/><rect x="40" y="40" width="40" height="40" fill="#0000ff"/></svg>)");
+        Write(root_ / "Art/art.json", R"({ "art": [
+            {"name": "halves", "file": "Art/halves.svg", "size": [400, 200]},
+            {"name": "ui_button", "file": "Art/frame.svg", "size": [120, 120], "border": [40, 40, 40, 40]},
+            {"name": "broken", "file": "Art/missing.svg", "size": [10, 10]} ] })");
+        engine::TextAssets::SetRoot(root_);
+        engine::Screen::SetSize(kWidth, kHeight);
+        auto& cam = runner.scene().CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        auto& camera = cam.AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(1.5f);
+        camera.SetBackgroundColor({0, 0, 0, 1});
+    }
+    void TearDown() override {
+        engine::TextAssets::SetRoot(previous_);
+        fs::remove_all(root_);
+    }
+
+    engine::SpriteRenderer& AddFigure(const std::string& spriteName) {
+        auto& o = runner.scene().CreateObject("Hero");
+        auto& sr = o.AddComponent<engine::SpriteRenderer>();
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = spriteName;
+        sprite->size = {100, 50};
+        sr.SetSprite(sprite);
+        return sr;
+    }
+
+    engine::Image& AddPlainImage(const std::string& name, engine::Rect px) {
+        if (overlay_ == nullptr) {
+            overlay_ = &runner.scene().CreateObject("Overlay");
+            overlay_->AddComponent<engine::Canvas>();
+        }
+        auto& o = runner.scene().CreateObject(name, overlay_);
+        auto& rect = o.AddRectTransform();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({px.width, px.height});
+        rect.SetAnchoredPosition({px.x, px.y});
+        return o.AddComponent<engine::Image>();
+    }
+
+    sdltest::Picture Draw() { return sdltest::Draw(runner.scene(), kWidth, kHeight); }
+
+    engine::HeadlessRunner runner;
+
+private:
+    fs::path previous_;
+    fs::path root_;
+    engine::GameObject* overlay_ = nullptr;
+};
+
+TEST_F(DrawnArtTest, ASpriteWithoutAPictureDrawsTheArtOfItsNameMirroredWhenFlipped) {
+    auto& sr = AddFigure("halves");
+    const sdltest::Picture pic = Draw();
+    sr.SetFlipX(true);
+    const sdltest::Picture flipped = Draw();
+    EXPECT_TRUE(Near(pic.AtScreen(70, 150), Rgba{255, 0, 0, 255})) << sdltest::Describe(pic.AtScreen(70, 150));
+    EXPECT_TRUE(Near(pic.AtScreen(130, 150), Rgba{0, 0, 255, 255})) << sdltest::Describe(pic.AtScreen(130, 150));
+    EXPECT_TRUE(Near(flipped.AtScreen(70, 150), Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(flipped.AtScreen(130, 150), Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(DrawnArtTest, ANameWithoutArtOrWithABrokenFileIsAPlaceholder) {
+    const Rgba hero = sdltest::ToRgba(engine::sdl::StyleOf(engine::sdl::PlaceholderKind::Hero).fill);
+    for (const char* name : {"nobody_drew_this", "broken"}) {
+        auto& sr = AddFigure(name);
+        const sdltest::Picture pic = Draw();
+        EXPECT_TRUE(Near(pic.AtScreen(75, 140), hero)) << name << " " << sdltest::Describe(pic.AtScreen(75, 140));
+        runner.scene().Destroy(sr.gameObject());
+        runner.Step(1);
+    }
+}
+
+TEST_F(DrawnArtTest, APlainButtonTakesTheFrameArtWhoseCornersKeepTheirSizeWhenStretched) {
+    // 40 reference pixels of border on a 300-pixel-high screen: 6.25 pixels.
+    auto& image = AddPlainImage("Play", {0, 0, 200, 60});
+    image.gameObject().AddComponent<engine::Button>();
+    auto& plain = AddPlainImage("Label", {0, 100, 200, 60});
+    plain.SetColor({0, 1, 0, 1});
+    const sdltest::Picture pic = Draw();
+    for (const auto& [x, y] : {std::pair{2, 2}, {197, 57}, {2, 57}, {197, 2}, {100, 2}, {2, 30}})
+        EXPECT_TRUE(Near(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)), Rgba{255, 0, 0, 255}))
+            << x << "," << y << " " << sdltest::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
+    for (const auto& [x, y] : {std::pair{12, 12}, {188, 48}, {100, 30}})
+        EXPECT_TRUE(Near(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)), Rgba{0, 0, 255, 255}))
+            << x << "," << y << " " << sdltest::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
+    // An image that is neither a button nor a panel stays a plain fill.
+    EXPECT_TRUE(Near(pic.AtScreen(3, 103), Rgba{0, 255, 0, 255})) << sdltest::Describe(pic.AtScreen(3, 103));
+}
+
+TEST(GameArtTest, EveryPictureOfTheGamesArtManifestLoads) {
+    const auto previous = engine::TextAssets::Root();
+    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+    static const auto libraries = engine::sdl::SdlLibraries::Acquire();
+    engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 54, 96, 32, SDL_PIXELFORMAT_RGBA32));
+    engine::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    engine::sdl::PictureBook book(renderer.get());
+    book.SetScale(0.125f);
+    const engine::ArtIndex index = engine::ArtIndex::Load();
+    EXPECT_GT(index.Entries().size(), 100u);
+    for (const engine::ArtEntry& entry : index.Entries()) {
+        const engine::sdl::Picture picture = book.Art(entry.name);
+        EXPECT_NE(picture.texture, nullptr) << entry.name << " (" << entry.file << ") does not load";
+    }
+    engine::TextAssets::SetRoot(previous);
+}
+
+}  // namespace
