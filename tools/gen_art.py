@@ -43,6 +43,9 @@ def el(tag, fill=None, stroke=None, sw=None, **attrs):
     elif fill is not None:
         parts.append(' fill="%s"' % fill)
     if stroke is not None:
+        if len(stroke) == 9:
+            parts.append(' stroke-opacity="%s"' % n(int(stroke[7:], 16) / 255.0 + 0.0))
+            stroke = stroke[:7]
         parts.append(' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, n(sw)))
     parts.append("/>")
     return "".join(parts)
@@ -437,6 +440,109 @@ def skill_icon(colour, symbol):
     return (128, 128), body
 
 
+# ---------------------------------------------------------------- effects and overlays
+
+def burst(w, h, colour, points=8, inner=0.45):
+    import math
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 3
+    pts = []
+    for i in range(points * 2):
+        a = math.pi * i / points
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    return (w, h), [poly(pts, colour, shade(colour, 0.6), 3), circle(cx, cy, r * inner * 0.8, shade(colour, 1.5))]
+
+
+def rings(w, h, colour, count=3):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    body = [circle(cx, cy, r * 0.9, colour + "2e")]
+    for i in range(count):
+        body.append(circle(cx, cy, r * (1 - i * 0.28), "none", colour + "%02x" % (220 - i * 60), max(3.0, r * 0.08)))
+    return (w, h), body
+
+
+def glow(w, h, colour, layers=4):
+    cx, cy = w / 2, h / 2
+    return (w, h), [ellipse(cx, cy, (w / 2 - 2) * (1 - i * 0.2), (h / 2 - 2) * (1 - i * 0.2), colour + "33") for i in range(layers)]
+
+
+def splat(w, h, colour):
+    import math
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    body = [circle(cx, cy, r * 0.55, colour, shade(colour, 0.55), 3)]
+    for i in range(7):
+        a = 2 * math.pi * i / 7 + 0.3
+        body.append(circle(cx + math.cos(a) * r * 0.75, cy + math.sin(a) * r * 0.75, r * (0.16 + 0.06 * (i % 2)), colour,
+                           shade(colour, 0.55), 3))
+    return (w, h), body
+
+
+def puff(w, h, colour):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    return (w, h), [circle(cx - r * 0.4, cy + r * 0.15, r * 0.45, colour, shade(colour, 0.7), 3),
+                    circle(cx + r * 0.4, cy + r * 0.2, r * 0.4, colour, shade(colour, 0.7), 3),
+                    circle(cx, cy - r * 0.2, r * 0.55, shade(colour, 1.1), shade(colour, 0.7), 3)]
+
+
+def vignette(w, h, colour, edge):
+    """A full-screen frame of colour fading inward, the middle left clear."""
+    body = []
+    for i in range(4):
+        d = edge * i / 4 + edge / 8
+        body.append(rect(d, d, w - 2 * d, h - 2 * d, edge / 2, "none", colour + "%02x" % (130 - i * 28), edge / 4 + 2))
+    return (w, h), body
+
+
+def veil(w, h, colour):
+    return (w, h), [rect(0, 0, w, h, 0, colour)]
+
+
+def missile(w, h):
+    return (w, h), [path("M4 %s L%s %s" % (n(h / 2), n(w * 0.3), n(h / 2)), "none", "#ffb03a", h * 0.35),
+                    rect(w * 0.25, h * 0.2, w * 0.55, h * 0.6, h * 0.3, "#c0403a", "#5a1a10", 3),
+                    poly([(w * 0.78, h * 0.2), (w - 3, h / 2), (w * 0.78, h * 0.8)], "#e0e0e0", "#5a5a5a", 3)]
+
+
+def clock(w, h):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 8
+    return (w, h), [circle(cx, cy, r, "#ffffff", "#3a6ad0", 10), path("M%s %s L%s %s M%s %s L%s %s" % (
+        n(cx), n(cy), n(cx), n(cy - r * 0.65), n(cx), n(cy), n(cx + r * 0.45), n(cy + r * 0.2)), "none", "#2a2a2a", 8),
+        circle(cx, cy, 8, "#2a2a2a")]
+
+
+def flower(w, h, petal):
+    import math
+    cx, cy = w / 2, h * 0.38
+    body = [path("M%s %s L%s %s" % (n(cx), n(cy), n(cx), n(h - 4)), "none", "#3a7a2a", 10)]
+    for i in range(6):
+        a = 2 * math.pi * i / 6
+        body.append(circle(cx + math.cos(a) * w * 0.22, cy + math.sin(a) * w * 0.22, w * 0.16, petal, shade(petal, 0.55), 3))
+    body.append(circle(cx, cy, w * 0.16, "#ffd34a", "#9a7a10", 3))
+    return (w, h), body
+
+
+def hand(w, h):
+    return (w, h), [path("M%s %s L%s %s" % (n(w * 0.42), n(h * 0.1), n(w * 0.42), n(h * 0.55)), "none", "#7a4a2a", w * 0.2),
+                    path("M%s %s L%s %s" % (n(w * 0.42), n(h * 0.1), n(w * 0.42), n(h * 0.55)), "none", "#ffd8b0", w * 0.13),
+                    rect(w * 0.22, h * 0.45, w * 0.56, h * 0.48, w * 0.18, "#ffd8b0", "#7a4a2a", 4)]
+
+
+def person(skin, hat, beard):
+    W, H = 200, 200
+    body = [rect(50, 120, 100, 80, 30, "#6a8ac0" if not beard else "#5a8a3a", "#2a3a5a", 5),
+            circle(100, 88, 48, skin, shade(skin, 0.5), 5)]
+    body += eyes(100, 84, 16, 9)
+    body.append(path("M86 108 Q100 118 114 108", "none", "#2a2a2a", 4))
+    if beard:
+        body.append(path("M64 100 Q100 150 136 100 Q120 128 100 128 Q80 128 64 100 Z", "#e8e8e8", "#8a8a8a", 3))
+    if hat:
+        body.append(ellipse(100, 48, 70, 14, hat, shade(hat, 0.5), 4))
+        body.append(rect(66, 14, 68, 36, 10, hat, shade(hat, 0.5), 4))
+    else:
+        body.append(path("M100 40 C90 14 70 16 66 22 C78 36 90 42 100 40 Z", "#6ac04a", "#2c5a1e", 4))
+    return (W, H), body
+
+
 # ---------------------------------------------------------------- the whole set
 
 def build():
@@ -474,6 +580,48 @@ def build():
 
     for i, colours in enumerate(BACKGROUNDS):
         add(["bg%02d" % (i + 1)], "Background", "bg%02d" % (i + 1), *background(*colours))
+
+    effects = [
+        (["hitEffect"], "hit", burst(110, 110, "#fff08a")),
+        (["touchEffect"], "touch", rings(90, 90, "#ffffff")),
+        (["playerZuiEff"], "mouth_puff", puff(60, 60, "#c8f0a0")),
+        (["bulletBomb"], "bean_splat", splat(120, 120, "#8ae05a")),
+        (["redBulletBomb"], "red_bean_splat", splat(160, 160, "#ff5a3a")),
+        (["changeDisplay"], "form_change", burst(220, 220, "#fff6a0", points=12, inner=0.6)),
+        (["redBeanGlow", "boxRedEffect"], "red_glow", glow(96, 96, "#ff3a2a")),
+        (["turnRedEffect", "DyingOverlay"], "red_vignette", vignette(1080, 1920, "#e0201a", 220)),
+        (["SpeedupGlow"], "speed_vignette", vignette(1080, 1920, "#4ab0ff", 160)),
+        (["SpeedupTrail"], "speed_lines", ((1080, 400), [rect(40 + i * 130, 20 + (i % 3) * 90, 70, 200, 10, "#ffffff66") for i in range(8)])),
+        (["FillIntervalEffect"], "fill_band", ((1080, 300), [rect(0, 60, 1080, 180, 90, "#6ae05a40"), rect(0, 110, 1080, 80, 40, "#c8ff9a60")])),
+        (["RebornOverlay"], "reborn_light", glow(1080, 1920, "#fff6c0", layers=5)),
+        (["BgCurtain"], "curtain", veil(64, 64, "#000000")),
+        (["EnemyDie"], "dust", puff(150, 150, "#c8c0b0")),
+        (["BossDie"], "boss_dust", puff(300, 300, "#b0a090")),
+        (["FlowerFlame"], "flower_flame", flame("#ff9a3a", 60, 60)),
+        (["FlowerBomb"], "flower_bomb", burst(160, 160, "#ff8ab0", points=10)),
+        (["BloodMissile"], "missile", missile(80, 40)),
+        (["MissileHit"], "missile_hit", burst(240, 240, "#ffb03a", points=9, inner=0.5)),
+        (["BossStopClock"], "stop_clock", clock(200, 200)),
+        (["DamageFlower"], "damage_flower", flower(180, 240, "#ff6a8a")),
+        (["PetSpeedUpAura"], "pet_aura", rings(90, 90, "#4ab0ff")),
+        (["guideClick"], "guide_hand", hand(140, 160)),
+        (["gardener"], "gardener", person("#f0c8a0", "#b08a3a", True)),
+        (["sprout"], "sprout", person("#a6e07a", None, False)),
+    ]
+    for names, file_name, (size, body) in effects:
+        add(names, "Effect", file_name, size, body)
+    with open(os.path.join(ROOT, "Jsons", "PetInfo.json")) as f:
+        pet_rows = json.load(f)["data"]
+    shots = {}
+    for row in pet_rows:
+        for key, maker in (("bulletPrefabName", lambda c: bean(c)), ("hitEffectName", lambda c: burst(80, 80, c))):
+            name = row.get(key, "").split("/")[-1]
+            if name and name not in shots:
+                hue = (len(shots) * 0.29) % 1.0
+                r, g, b = colorsys.hls_to_rgb(hue, 0.6, 0.7)
+                shots[name] = maker("#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255)))
+    for name, (size, body) in shots.items():
+        add([name], "PetShot", name, size, body)
 
     add(["ui_button"], "UI", "button", *ui_button(), border=(30, 30, 30, 30))
     add(["ui_close"], "UI", "close", *ui_close())
