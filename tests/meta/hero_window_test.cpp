@@ -35,6 +35,7 @@ TEST_F(HeroWindowTest, UpgradeRaisesTheLevelByOneForTheReducedCostAndDoesNothing
     Open(kHero);
     EXPECT_EQ(Label(kHero, "PlayerItem/CurLevelTxt"), "Lv.5");
     EXPECT_EQ(Label(kHero, "PlayerItem/BtnUpgrade/CostTxt"), "116");
+    EXPECT_TRUE(Shown(kHero, "PlayerItem/BtnUpgrade/RedPoint"));  // affordable
     Press(kHero, "PlayerItem/BtnUpgrade");
     EXPECT_EQ(Progress().CurLevel.GetValue(), 6);
     EXPECT_EQ(Progress().CurCoin.GetValue(), "913");  // 1000 - 116 x 0.75
@@ -44,6 +45,7 @@ TEST_F(HeroWindowTest, UpgradeRaisesTheLevelByOneForTheReducedCostAndDoesNothing
     Press(kHero, "BtnClose");
     Open(kHero);
     EXPECT_FALSE(Pressable(kHero, "PlayerItem/BtnUpgrade"));
+    EXPECT_FALSE(Shown(kHero, "PlayerItem/BtnUpgrade/RedPoint"));
     Press(kHero, "PlayerItem/BtnUpgrade");
     EXPECT_EQ(Progress().CurLevel.GetValue(), 6);
     EXPECT_EQ(Progress().CurCoin.GetValue(), "132");

@@ -2,6 +2,9 @@
 
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
+#include "UIFrameWork/widgets/ButtonExtension.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,18 @@ using namespace popup_parts;
 constexpr engine::Color kScreen{0.12f, 0.2f, 0.12f, 1.0f};
 constexpr engine::Color kPanel{0.2f, 0.3f, 0.18f, 1.0f};
 
+// The button's companion: the click animation and a red point shown while it can be pressed.
+ButtonExtension& Extend(engine::Button& button) {
+    ButtonExtensionRefs refs;
+    if (auto controller = engine::AnimatorController::Load("Animators\\ButtonClick"))
+        refs.ani = button.gameObject().AddComponent<engine::Animator>(std::move(controller));
+    engine::GameObject& point = ui_parts::Node(button.gameObject(), "RedPoint", {1.0f, 1.0f}, {-20.0f, -20.0f}, {40.0f, 40.0f});
+    ui_parts::AddImage(point, {0.9f, 0.1f, 0.1f, 1.0f});
+    point.SetActive(false);
+    refs.redPoint = point;
+    return button.gameObject().AddComponent<ButtonExtension>(std::move(refs));
+}
+
 PlayerItem& BuildPlayerItem(engine::GameObject& root) {
     engine::GameObject& panel = ui_parts::Node(root, "PlayerItem", kCentre, {0.0f, 480.0f}, {1000.0f, 600.0f});
     ui_parts::AddImage(panel, kPanel);
@@ -43,7 +58,7 @@ PlayerItem& BuildPlayerItem(engine::GameObject& root) {
     refs.maxLevel = max;
 
     engine::Button& upgrade = AddButton(panel, "BtnUpgrade", {200.0f, -160.0f}, {480.0f, 170.0f}, "");
-    refs.btnUpgradeAttack = upgrade;
+    refs.btnUpgradeAttack = Extend(upgrade);
     refs.addAttackTxt = AddLabel(upgrade.gameObject(), "AddAttackTxt", {0.0f, 40.0f}, {460.0f, 70.0f}, "", 44);
     refs.costTxt = AddLabel(upgrade.gameObject(), "CostTxt", {0.0f, -40.0f}, {460.0f, 70.0f}, "", 40);
 
@@ -51,7 +66,7 @@ PlayerItem& BuildPlayerItem(engine::GameObject& root) {
     refs.btnWatchVideo = video;
     refs.toLevelTxt = AddLabel(video.gameObject(), "ToLevelTxt", {0.0f, 0.0f}, {240.0f, 80.0f}, "", 40);
     engine::Button& upgrade1 = AddButton(panel, "BtnUpgrade1", {335.0f, -160.0f}, {250.0f, 170.0f}, "");
-    refs.btnUpgradeAttack1 = upgrade1;
+    refs.btnUpgradeAttack1 = Extend(upgrade1);
     refs.addAttackTxt1 = AddLabel(upgrade1.gameObject(), "AddAttackTxt1", {0.0f, 40.0f}, {240.0f, 70.0f}, "", 36);
     refs.costTxt1 = AddLabel(upgrade1.gameObject(), "CostTxt1", {0.0f, -40.0f}, {240.0f, 70.0f}, "", 34);
     video.gameObject().SetActive(false);
@@ -85,7 +100,7 @@ void BuildPlayerWindow(engine::GameObject& root) {
     engine::GameObject& learn = ui_parts::Node(root, "LearnSkill", kCentre, {-250.0f, -700.0f}, {460.0f, 220.0f});
     refs.learnSkillGo = learn;
     engine::Button& btnLearn = AddButton(learn, "BtnLearnSkill", {0.0f, 0.0f}, {440.0f, 200.0f}, "");
-    refs.btnLearnSkill = btnLearn;
+    refs.btnLearnSkill = Extend(btnLearn);
     AddLabel(btnLearn.gameObject(), "Title", {0.0f, 50.0f}, {420.0f, 70.0f}, "Learn skill", 44);
     refs.learnCost = AddLabel(btnLearn.gameObject(), "LearnCost", {0.0f, -40.0f}, {420.0f, 70.0f}, "", 40);
     refs.learnMission = AddLabel(btnLearn.gameObject(), "LearnMission", {0.0f, -40.0f}, {420.0f, 70.0f}, "", 32);

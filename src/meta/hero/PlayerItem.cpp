@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/widgets/ButtonExtension.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/hero/Gun.h"
 #include "engine/core/GameObject.h"
@@ -35,8 +36,8 @@ namespace {
 using popup_parts::SetLabel;
 using popup_parts::SetShown;
 
-void SetPressable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
+void SetShownPart(const engine::Ref<ButtonExtension>& button, bool shown) {
+    if (ButtonExtension* b = button.Get()) b->gameObject().SetActive(shown);
 }
 
 void ShowText(const engine::Ref<engine::Text>& text, bool shown) {
@@ -52,7 +53,9 @@ void PlaySound(SoundType type) {
 void PlayerItem::Start() {
     if (engine::Button* b = refs_.btnWatchVideo.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnToLevelVideoClick(); });
     for (const auto* button : {&refs_.btnUpgradeAttack, &refs_.btnUpgradeAttack1})
-        if (engine::Button* b = button->Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnUpgradeAttackClick(); });
+        if (ButtonExtension* b = button->Get()) b->AddListener([self = engine::Ref<PlayerItem>(this)] {
+            if (PlayerItem* item = self.Get()) item->OnUpgradeAttackClick();
+        });
     RefreshDisplay();
 }
 
@@ -63,8 +66,8 @@ void PlayerItem::RefreshDisplay() {
 
     const bool jump = hero_levels::IsLevelJumpOffered();
     SetShown(refs_.btnWatchVideo, jump);
-    SetShown(refs_.btnUpgradeAttack1, jump);
-    SetShown(refs_.btnUpgradeAttack, !jump);
+    SetShownPart(refs_.btnUpgradeAttack1, jump);
+    SetShownPart(refs_.btnUpgradeAttack, !jump);
 
     const std::string toLevel = "TO LV " + std::to_string(hero_levels::NextTenthLevel(level));
     SetLabel(refs_.toLevelTxt, toLevel);
@@ -99,8 +102,8 @@ void PlayerItem::RefreshDisplay() {
 
 void PlayerItem::RefreshUpgradeButtons() {
     const bool can = GameSession::Instance().CanUpgradePlayer();
-    SetPressable(refs_.btnUpgradeAttack, can);
-    SetPressable(refs_.btnUpgradeAttack1, can);
+    for (const auto* button : {&refs_.btnUpgradeAttack, &refs_.btnUpgradeAttack1})
+        if (ButtonExtension* b = button->Get()) b->SetInteractable(can);
 }
 
 void PlayerItem::OnUpgradeAttackClick() {

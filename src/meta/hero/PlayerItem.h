@@ -5,7 +5,8 @@
 //
 // - "BtnUpgrade" (or "BtnUpgrade1", the one shown beside the video button while the jump is
 //   offered) spends the upgrade cost, reduced by the skills' coin-cost bonus, for one level;
-//   both take presses only while the player can afford it (GameSession::CanUpgradePlayer).
+//   both take presses only while the player can afford it (GameSession::CanUpgradePlayer),
+//   and show their red point exactly then.
 // - "BtnWatchVideo" asks for a rewarded video (placement 10); watched to the end while the
 //   screen is open and the jump still offered, the level jumps to the next tenth level for
 //   free. A video finishing after the screen closed changes nothing.
@@ -29,10 +30,12 @@ class Text;
 
 namespace bloomhold {
 
+class ButtonExtension;
+
 struct PlayerItemRefs {
     engine::Ref<engine::Button> btnWatchVideo;
-    engine::Ref<engine::Button> btnUpgradeAttack;   // the plain upgrade button
-    engine::Ref<engine::Button> btnUpgradeAttack1;  // the one beside the video button
+    engine::Ref<ButtonExtension> btnUpgradeAttack;   // the plain upgrade button
+    engine::Ref<ButtonExtension> btnUpgradeAttack1;  // the one beside the video button
     engine::Ref<engine::Text> curLevelTxt;
     engine::Ref<engine::Text> curAttackTxt;
     engine::Ref<engine::Text> costTxt;

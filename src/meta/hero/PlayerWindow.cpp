@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/widgets/ButtonExtension.h"
 #include "battle/controller/GameController.h"
 #include "battle/skills/SkillItem.h"
 #include "battle/skills/SkillManager.h"
@@ -75,7 +76,9 @@ void PlayerWindow::Awake() {
 }
 
 void PlayerWindow::Start() {
-    if (engine::Button* b = refs_.btnLearnSkill.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnLearnSkillClick(); });
+    if (ButtonExtension* b = refs_.btnLearnSkill.Get()) b->AddListener([self = engine::Ref<PlayerWindow>(this)] {
+            if (PlayerWindow* window = self.Get()) window->OnLearnSkillClick();
+        });
     if (engine::Button* b = refs_.btnReloadMission.Get())
         CommonUtil::AddClickListener(*b, *this, [this] { OnReloadMissionClick(); });
     if (engine::Button* b = refs_.btnClose.Get()) CommonUtil::AddClickListener(*b, *this, [this] { OnCloseClick(); });
@@ -132,9 +135,10 @@ void PlayerWindow::RefreshLearnSkill() {
         ShowText(refs_.learnCost, true);
         SetLabel(refs_.learnCost, BigNumberUtil::ToUnitString(cost));
         ShowText(refs_.learnMission, false);
-        SetPressable(refs_.btnLearnSkill, BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
+        if (ButtonExtension* b = refs_.btnLearnSkill.Get())
+            b->SetInteractable(BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
     } else {
-        SetPressable(refs_.btnLearnSkill, false);
+        if (ButtonExtension* b = refs_.btnLearnSkill.Get()) b->SetInteractable(false);
         ShowText(refs_.learnMission, true);
         SetLabel(refs_.learnMission, "mission " + std::to_string(mission) + " to unlock");
         ShowText(refs_.learnCost, false);

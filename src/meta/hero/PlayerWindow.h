@@ -37,6 +37,7 @@ class Text;
 
 namespace bloomhold {
 
+class ButtonExtension;
 class PlayerItem;
 
 struct PlayerWindowRefs {
@@ -45,7 +46,7 @@ struct PlayerWindowRefs {
     std::function<SkillItem&(engine::GameObject& content)> makeSkillItem;
     engine::Ref<engine::Button> btnReloadMission;
     engine::Ref<engine::Button> btnClose;
-    engine::Ref<engine::Button> btnLearnSkill;
+    engine::Ref<ButtonExtension> btnLearnSkill;  // its red point shows while a learn can be paid
     engine::Ref<engine::Text> learnCost;
     engine::Ref<engine::Text> learnMission;
     engine::Ref<engine::Text> reloadCdTxt;
