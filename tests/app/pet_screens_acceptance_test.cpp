@@ -20,12 +20,15 @@
 #include "battle/pets/Pet.h"
 #include "battle/pets/PetManager.h"
 #include "engine/assets/TextAssets.h"
+#include "engine/core/RectTransform.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiDriver.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/fight/GameStateStore.h"
@@ -241,6 +244,23 @@ TEST_F(PetScreensAcceptanceTest, ATappedCageItsVideoAndTheTrialsEndLeadToTheSale
     EXPECT_TRUE(IsOpen(WindowName::RewardWindow));
     EXPECT_TRUE(Pets().IsPetOwned(kPet));
     EXPECT_FALSE(Pets().TempUnlockPets.Contains(kPet));
+}
+
+TEST_F(PetScreensAcceptanceTest, TheTutorialsDragOverlayLiesOverTheListsFirstPetAndEveryPlace) {
+    Launch({{9, 30, 0}});
+    OpenPetScreen();
+    engine::GameObject& target = engine::UiDriver::Find("UIFramework/UICanvas/UIGuide/Overlays/placePet/Target");
+    const engine::Canvas* canvas = target.GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas == nullptr ? nullptr : canvas->RootCanvas().EventCamera();
+    const auto corners = target.rectTransform()->WorldCorners();
+    const engine::Vec2 low = engine::WorldToScreen(camera, corners[0]);
+    const engine::Vec2 high = engine::WorldToScreen(camera, corners[2]);
+    auto under = [&](const std::string& path) {
+        const engine::Vec2 p = engine::UiDriver::ScreenPointOf(At(WindowName::PetWindow, path));
+        return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y;
+    };
+    EXPECT_TRUE(under("Bar/Choice/Viewport/Content/Row"));
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(under("Bar/Places/Place" + std::to_string(slot))) << slot;
 }
 
 }  // namespace

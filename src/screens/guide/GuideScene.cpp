@@ -185,7 +185,8 @@ engine::Ref<GuideManager> BuildGuideScene(const UiRoot& ui) {
 
     engine::GameObject& placePet = Tagged(FullNode(overlays, std::string(kPlacePetOverlay)));
     engine::Image& placeMask = AddHitArea(placePet, kClear);
-    engine::GameObject& dragArea = Tagged(Node(placePet, "Target", kCentre, {0.0f, -300.0f}, {700.0f, 300.0f}));
+    // Over the pet screen's drag bar: its list's first row and the six places lie under it.
+    engine::GameObject& dragArea = Tagged(Node(placePet, "Target", kCentre, {0.0f, -720.0f}, {1080.0f, 330.0f}));
     AddHitArea(dragArea, {1.0f, 0.9f, 0.3f, 0.35f});
     refs.guidePlacePet = placePet.AddComponent<GuidePlacePet>(engine::Ref<engine::Image>(&placeMask),
                                                               engine::Ref<engine::GameObject>(&dragArea));
