@@ -543,6 +543,96 @@ def person(skin, hat, beard):
     return (W, H), body
 
 
+# ---------------------------------------------------------------- meta-screen pictures
+
+PET_SKILLS = {  # pet skill type: disc colour, symbol (the skill icons' symbols)
+    "CoinCostSubPlus": ("#c0a030", "coin"), "CoinRewardPlus": ("#e0b030", "coin"),
+    "CriticalChancePlus": ("#f0a030", "target"), "CriticalDamagePlus": ("#c03a3a", "burst"),
+    "DamageOverTime": ("#8a5a9a", "burst"), "DiamondRewardPlus": ("#3a9ad0", "bean"),
+    "GlobalDamagePlus": ("#e0503a", "sword"), "PetAttackSpeedPlus": ("#4a9ae0", "paw"),
+    "PetDamagePlus": ("#d06a3a", "paw"), "PlayerDamagePlus": ("#5aa83c", "sword"),
+    "SkillCDSubPlus": ("#7a6ad0", "clock"), "SkillDurationPlus": ("#3ab0a0", "clock"),
+}
+
+
+def pet_skill_icon(colour, symbol, level, locked):
+    size, body = skill_icon("#9a9a9a" if locked else colour, symbol)
+    scaled = ['<g transform="scale(0.625)">'] + body
+    for i in range(level):  # one pip per level
+        scaled.append(circle(40 + (i - (level - 1) / 2) * 26, 112, 9, "#ffd34a", "#8a6a10", 3))
+    if locked:
+        scaled += [rect(70, 70, 44, 36, 6, "#5a5a6a", "#2a2a3a", 4), path("M80 72 L80 60 A12 12 0 0 1 104 60 L104 72", "none", "#2a2a3a", 6)]
+    scaled.append("</g>")
+    return (80, 80), scaled
+
+
+def chest(metal):
+    colours = {"iron": ("#8a8a9a", "#5a5a6a"), "silver": ("#d0d8e0", "#8a98a8"), "gold": ("#f5c542", "#b08a20")}
+    band, dark = colours[metal]
+    return (200, 180), [rect(20, 70, 160, 96, 10, "#b0703a", "#5a3010", 6), path("M20 80 Q100 0 180 80 Z", "#c8844a", "#5a3010", 6),
+                        rect(20, 70, 160, 16, 4, band, dark, 4), rect(86, 60, 28, 40, 6, band, dark, 4), circle(100, 84, 5, "#2a2a2a")]
+
+
+def chest_border(metal):
+    band = {"iron": "#8a8a9a", "silver": "#d0d8e0", "gold": "#f5c542"}[metal]
+    return (240, 240), [rect(6, 6, 228, 228, 40, "none", shade(band, 0.6), 16), rect(6, 6, 228, 228, 40, "none", band, 8)]
+
+
+def metal_coin(metal):
+    face = {"iron": "#a0a0b0", "silver": "#e0e8f0", "gold": "#f5c542"}[metal]
+    return (96, 96), [circle(48, 48, 42, face, shade(face, 0.5), 6), circle(48, 48, 28, shade(face, 1.15), shade(face, 0.6), 4),
+                      ellipse(36, 32, 10, 6, "#ffffff88")]
+
+
+def emotion(kind):
+    body = [path("M12 12 L108 12 Q116 12 116 20 L116 84 Q116 92 108 92 L48 92 L28 112 L32 92 L20 92 Q12 92 12 84 L12 20 Q12 12 20 12 Z",
+                 "#ffffff", "#5a5a5a", 4)]
+    if kind == "Happy":
+        body += [circle(64, 52, 28, "#ffd34a", "#9a7a10", 4), path("M50 58 Q64 72 78 58", "none", "#2a2a2a", 4),
+                 circle(54, 46, 4, "#2a2a2a"), circle(74, 46, 4, "#2a2a2a")]
+    elif kind == "Like":
+        body += [path("M64 80 L36 52 A14 14 0 0 1 64 34 A14 14 0 0 1 92 52 Z", "#ff5a7a", "#8a1a3a", 4)]
+    elif kind == "Strive":
+        body += [path("M40 70 L58 34 L64 54 L84 30", "none", "#ff8a3a", 8), circle(86, 28, 6, "#ff8a3a")]
+    else:  # Strong
+        body += [path("M36 76 Q36 40 60 40 L70 30 Q84 30 82 46 Q96 50 92 72 Q80 84 36 76 Z", "#f0c8a0", "#7a4a2a", 4)]
+    return (128, 120), body
+
+
+def pet_card(colour):
+    return (170, 200), [rect(6, 8, 158, 188, 22, "#00000033"), rect(6, 4, 158, 188, 22, colour, shade(colour, 0.5), 6),
+                        rect(20, 18, 130, 130, 16, shade(colour, 1.35)), rect(20, 158, 130, 24, 10, shade(colour, 0.75))]
+
+
+def stage_badge(stage):
+    colour = ["#a0a0a0", "#6ac04a", "#4a9ae0", "#b07cd8"][stage]
+    size, body = star(colour)
+    return (120, 120), ['<g transform="scale(0.9375)">'] + body + ["</g>"]
+
+
+def tab_icon(kind):
+    import math
+    if kind == "pet":
+        return (128, 128), [ellipse(64, 80, 28, 22, "#ffffff", "#3a3a3a", 5)] + \
+            [circle(x, y, 11, "#ffffff", "#3a3a3a", 4) for x, y in ((34, 50), (52, 32), (76, 32), (94, 50))]
+    if kind == "hero":
+        return (128, 128), [path("M64 20 C50 4 30 8 28 14 C40 26 54 28 64 20 Z", "#8ae05a", "#2c5a1e", 4),
+                            circle(64, 70, 42, "#a6e07a", "#2c5a1e", 5)] + eyes(64, 66, 15, 9) + \
+            [path("M50 86 Q64 98 78 86", "none", "#2a2a2a", 5)]
+    if kind == "quest":
+        return (128, 128), [rect(26, 18, 76, 94, 10, "#f4ead0", "#6a5a3a", 5),
+                            path("M40 44 L88 44 M40 64 L88 64 M40 84 L72 84", "none", "#6a5a3a", 6),
+                            path("M78 92 L88 102 L108 76", "none", "#3a9a3a", 9)]
+    body = [circle(64, 64, 52, "#ffffff", "#3a3a3a", 5)]
+    colours = ["#e0503a", "#ffd34a", "#5aa83c", "#3a9ad0", "#b07cd8", "#ff8a3a"]
+    for i, colour in enumerate(colours):
+        a0, a1 = 2 * math.pi * i / 6, 2 * math.pi * (i + 1) / 6
+        body.append(path("M64 64 L%s %s A46 46 0 0 1 %s %s Z" % (n(64 + math.cos(a0) * 46), n(64 + math.sin(a0) * 46),
+                                                              n(64 + math.cos(a1) * 46), n(64 + math.sin(a1) * 46)), colour))
+    body += [circle(64, 64, 10, "#ffffff", "#3a3a3a", 4), poly([(56, 4), (72, 4), (64, 22)], "#e0503a", "#5a1a10", 3)]
+    return (128, 128), body
+
+
 # ---------------------------------------------------------------- the whole set
 
 def build():
@@ -622,6 +712,29 @@ def build():
                 shots[name] = maker("#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255)))
     for name, (size, body) in shots.items():
         add([name], "PetShot", name, size, body)
+
+    for skill in sorted(set(r["skillType%d" % k] for r in pet_rows for k in (1, 2, 3) if r.get("skillType%d" % k))):
+        colour, symbol = PET_SKILLS.get(skill, ("#8a8a8a", "burst"))
+        add(["petskill_" + skill], "PetSkill", "petskill_" + skill, *pet_skill_icon(colour, symbol, 0, False))
+        for level in (1, 2, 3):
+            name = "petskill_%s_%d" % (skill, level)
+            add([name], "PetSkill", name, *pet_skill_icon(colour, symbol, level, False))
+            add([name + "_lock"], "PetSkill", name + "_lock", *pet_skill_icon(colour, symbol, level, True))
+    for metal in ("iron", "silver", "gold"):
+        add(["box_" + metal], "Store", "box_" + metal, *chest(metal))
+        add(["box_%s_border" % metal], "Store", "box_%s_border" % metal, *chest_border(metal))
+        add(["box_%s_coin" % metal], "Store", "box_%s_coin" % metal, *metal_coin(metal))
+    for name, colour in (("CoinHighlight", "#ffd34a"), ("DiamondHighlight", "#5ad0f0"), ("StarHighlight", "#ffe68a")):
+        add([name], "Effect", name, *glow(128, 128, colour))
+    for kind in ("Happy", "Like", "Strive", "Strong"):
+        add(["emotion_" + kind], "Effect", "emotion_" + kind, *emotion(kind))
+    add(["pet_card"], "UI", "pet_card", *pet_card("#7ab0e0"))
+    add(["pet_card1"], "UI", "pet_card1", *pet_card("#e0b04a"))
+    for stage in range(4):
+        add(["pet_stage_%d" % stage], "UI", "pet_stage_%d" % stage, *stage_badge(stage))
+
+    for kind in ("pet", "hero", "quest", "wheel"):
+        add(["tab_" + kind], "UI", "tab_" + kind, *tab_icon(kind))
 
     add(["ui_button"], "UI", "button", *ui_button(), border=(30, 30, 30, 30))
     add(["ui_close"], "UI", "close", *ui_close())

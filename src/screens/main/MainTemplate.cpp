@@ -6,6 +6,7 @@
 
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
+#include "battle/scene/SceneParts.h"
 #include "battle/ui/MainScreenParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/pools/AtlasUtil.h"
 #include "screens/main/MainWindow.h"
 #include "screens/scene/WindowTemplates.h"
 
@@ -27,7 +29,6 @@ using namespace ui_parts;
 constexpr engine::Vec2 kTop{0.5f, 1.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kBottom{0.5f, 0.0f};
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kButtonFace{0.3f, 0.55f, 0.25f, 0.95f};
 constexpr engine::Color kRed{0.9f, 0.15f, 0.1f, 1.0f};
 constexpr engine::Vec2 kTabSize{170.0f, 170.0f};
@@ -57,12 +58,14 @@ engine::Ref<engine::Animator> CounterAnimator(engine::GameObject& object) {
 }
 
 // A tab: its button with an unlocked and a locked look.
-MainTabRefs Tab(engine::GameObject& row, std::string name, float x, std::string caption) {
+MainTabRefs Tab(engine::GameObject& row, std::string name, float x, std::string caption, std::string icon) {
     MainTabRefs tab;
     engine::Button& button = PushButton(row, std::move(name), kCentre, {x, 0.0f}, kTabSize, "");
     tab.button = button;
     engine::GameObject& unlock = FullNode(button.gameObject(), "Unlock");
-    AddText(unlock, std::move(caption), 34);
+    AddImage(Node(unlock, "Icon", kCentre, {0.0f, 22.0f}, {100.0f, 100.0f}), engine::Color::White())
+        .SetSprite(scene_parts::MakeSprite(std::move(icon), {128.0f, 128.0f}));
+    AddText(Node(unlock, "Caption", kCentre, {0.0f, -55.0f}, {170.0f, 50.0f}), std::move(caption), 34);
     tab.unlockLook = unlock;
     engine::GameObject& lock = FullNode(button.gameObject(), "Lock");
     AddImage(lock, {0.2f, 0.2f, 0.2f, 0.7f});
@@ -106,7 +109,8 @@ void BuildMainWindow(engine::GameObject& root) {
                              Counter{"Star", 340.0f, &refs.starTxt, &refs.starAni}}) {
         engine::GameObject& counter = Node(topBar, c.name, kCentre, {c.x, 0.0f}, {320.0f, 90.0f});
         engine::GameObject& icon = Node(counter, "Icon", {0.0f, 0.5f}, {45.0f, 0.0f}, {80.0f, 80.0f});
-        AddImage(icon, kClear);
+        // The currency's own picture (the reward atlas names them as the counters are named).
+        AddImage(icon, engine::Color::White()).SetSprite(AtlasUtil::GetSprite("Atlas/Reward", c.name));
         engine::GameObject& amount = Node(counter, "Amount", {0.5f, 0.5f}, {40.0f, 0.0f}, {220.0f, 80.0f});
         *c.text = AddText(amount, "0", 40);
         *c.ani = CounterAnimator(counter);
@@ -159,10 +163,10 @@ void BuildMainWindow(engine::GameObject& root) {
     // The tabs along the bottom.
     engine::GameObject& tabs = Node(root, "Tabs", kBottom, {0.0f, 90.0f}, {1080.0f, 180.0f});
     // Two on each side of the field's middle, above the banner's strip and under the field.
-    refs.pet = Tab(tabs, "BtnPet", -445.0f, "Pets");
-    refs.player = Tab(tabs, "BtnPlayer", -265.0f, "Hero");
-    refs.quest = Tab(tabs, "BtnQuest", 265.0f, "Quests");
-    refs.wheel = Tab(tabs, "BtnWheel", 445.0f, "Wheel");
+    refs.pet = Tab(tabs, "BtnPet", -445.0f, "Pets", "tab_pet");
+    refs.player = Tab(tabs, "BtnPlayer", -265.0f, "Hero", "tab_hero");
+    refs.quest = Tab(tabs, "BtnQuest", 265.0f, "Quests", "tab_quest");
+    refs.wheel = Tab(tabs, "BtnWheel", 445.0f, "Wheel", "tab_wheel");
     engine::GameObject& playerPoints = Node(refs.player.button->gameObject(), "RedPoints", kCentre, {}, {170.0f, 170.0f});
     refs.playerRedPointForPlayer = RedPoint(playerPoints, "Player", {65.0f, 65.0f});
     refs.playerRedPointForSkill = RedPoint(playerPoints, "Skill", {65.0f, 65.0f});
