@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "battle/skills/SkillButton.h"
+#include "battle/skills/SkillManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "battle/pets/PetHooks.h"
+#include "engine/ui/Image.h"
+#include "foundation/session/GameSession.h"
+#include "foundation/stores/SkillBook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/stores/GuideProgress.h"
@@ -10,6 +17,8 @@
 namespace {
 
 using bloomhold::WindowName;
+
+constexpr std::int32_t kTimedSkill = 3;  // a skill with a duration in the shipped table
 
 class MainWindowTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
 protected:
@@ -115,6 +124,39 @@ TEST_F(MainWindowTest, TheExtraPanelFoldsOutInRealTimeAndHoldsTheBestiary) {
     Main().CheckHideExtra();
     Runner().RunForRealSeconds(0.5);
     EXPECT_FALSE(Find("Extra")->ActiveSelf());
+}
+
+TEST_F(MainWindowTest, ALearnedSkillsButtonComesUpInItsSlotAndItsPressStartsTheSkill) {
+    bloomhold::SkillBook::Instance().SkillPos.Add(7, 1);  // a slot beyond the row: logged and skipped
+    engine::LogCapture log;
+    Start([] { (void)bloomhold::SkillManager::Instance(); });  // the battle's skill manager beside the screens
+    EXPECT_TRUE(log.Contains("skill slot 7 has no skill button"));
+    EXPECT_FALSE(Find("SkillButtons/Skill0")->ActiveSelf());
+    bloomhold::SkillManager::Instance()->UnlockSkill(kTimedSkill);  // the slot machine's claim
+    ASSERT_TRUE(Find("SkillButtons/Skill1")->ActiveSelf());  // slot 1: the next free one
+    auto* button = Find("SkillButtons/Skill1")->GetComponent<bloomhold::SkillButton>();
+    ASSERT_EQ(button->State(), bloomhold::SkillButtonState::Active);
+    Tap("SkillButtons/Skill1");
+    EXPECT_NE(button->State(), bloomhold::SkillButtonState::Active);
+    EXPECT_TRUE(button->IsCycleRunning());
+}
+
+TEST_F(MainWindowTest, ThePetOnSaleEntryShowsThePetAndOpensTheSale) {
+    Start();
+    EXPECT_FALSE(Find("PetOnSale")->ActiveSelf());
+    auto* picture = Find("PetOnSale/BtnPetOnSale/Pet")->GetComponent<engine::Image>();
+    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(true);  // no sale pet stored (-1)
+    EXPECT_TRUE(Find("PetOnSale")->ActiveSelf());
+    EXPECT_EQ(picture->GetSprite(), nullptr);  // left as it was
+    bloomhold::PlayerProgress::Instance().PetOnSaleID.SetValue(3);
+    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(true);
+    ASSERT_NE(picture->GetSprite(), nullptr);
+    bloomhold::GameSession::Instance().isTempPetEnded = true;
+    Tap("PetOnSale/BtnPetOnSale");
+    EXPECT_TRUE(IsOpen(WindowName::PetOnSaleWindow));
+    EXPECT_FALSE(bloomhold::GameSession::Instance().isTempPetEnded);
+    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(false);
+    EXPECT_FALSE(Find("PetOnSale")->ActiveSelf());
 }
 
 TEST_F(MainWindowTest, TheSettingsButtonOpensTheSettings) {
