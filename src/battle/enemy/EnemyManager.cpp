@@ -44,16 +44,16 @@ void EnemyManager::Start() { StartKidnapTimer(true); }
 void EnemyManager::Update() {
     if (aliveEnemies_.size() < 2) return;
     // Lower zombies are drawn over higher ones; equal heights keep the order of their ids.
-    std::vector<std::pair<std::int32_t, Enemy*>> order;
+    // Each height is read once; the list is kept from frame to frame.
+    std::vector<DrawOrderEntry>& order = drawOrder_;
+    order.clear();
     for (const auto& [id, ref] : aliveEnemies_)
-        if (Enemy* enemy = ref.Get()) order.emplace_back(id, enemy);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        const float ya = a.second->transform().Position().y;
-        const float yb = b.second->transform().Position().y;
-        if (ya != yb) return ya > yb;
-        return a.first < b.first;
+        if (Enemy* enemy = ref.Get()) order.push_back({enemy->transform().Position().y, id, enemy});
+    std::sort(order.begin(), order.end(), [](const DrawOrderEntry& a, const DrawOrderEntry& b) {
+        if (a.y != b.y) return a.y > b.y;
+        return a.id < b.id;
     });
-    for (std::size_t i = 0; i < order.size(); ++i) order[i].second->ReOrder(static_cast<int>(i));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i].enemy->ReOrder(static_cast<int>(i));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -138,6 +138,13 @@ private:
 
     std::int32_t nextEnemyId_ = 1;
     std::map<std::int32_t, engine::Ref<Enemy>> aliveEnemies_;
+    // The drawing order worked out each frame: height read once, then id.
+    struct DrawOrderEntry {
+        float y = 0.0f;
+        std::int32_t id = 0;
+        Enemy* enemy = nullptr;
+    };
+    std::vector<DrawOrderEntry> drawOrder_;
     std::map<std::int32_t, engine::Ref<Enemy>> dyingEnemies_;
     std::map<std::int32_t, std::vector<engine::Ref<Enemy>>> enemyPool_;
     std::optional<MissionInfo> curMissionInfo_;

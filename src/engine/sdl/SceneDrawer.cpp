@@ -1,6 +1,9 @@
 #include "engine/sdl/SceneDrawer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,6 +124,13 @@ public:
 
     void Triangles(const Quad& q, const std::vector<Triangle>& tris, Color color, SDL_Texture* texture = nullptr, Uv uv = {}) {
         if (tris.empty() || color.a <= 0.0f) return;
+        if (const auto r = AsRectangle(tris)) {
+            const auto [x0, y0, x1, y1] = *r;
+            const float du = uv.u1 - uv.u0;
+            const float dv = uv.v1 - uv.v0;
+            const Uv part{uv.u0 + x0 * du, uv.v0 + (1.0f - y1) * dv, uv.u0 + x1 * du, uv.v0 + (1.0f - y0) * dv};
+            if (Rectangle(q.Sub(x0, y0, x1, y1), color, texture, part)) return;
+        }
         const SDL_Color c = ToSdl(color);
         verts_.clear();
         // Each triangle starts at its second corner: SDL's software renderer takes two triangles
@@ -134,25 +144,75 @@ public:
     // A picture region on an unrotated quad, copied the ordinary way (flipped as the quad is):
     // SDL's software renderer crashes on large textured triangles. False when the quad turns.
     bool Copy(const Quad& q, const Picture& pic, Uv uv, Color color) {
-        constexpr float kSlack = 0.01f;
-        const bool upright = std::fabs(q.bl.x - q.tl.x) < kSlack && std::fabs(q.br.x - q.tr.x) < kSlack &&
-                             std::fabs(q.bl.y - q.br.y) < kSlack && std::fabs(q.tl.y - q.tr.y) < kSlack;
-        if (!upright || color.a <= 0.0f) return upright;
-        const SDL_FRect box = q.Box();
-        if (box.w < 0.01f || box.h < 0.01f) return true;
-        const auto w = static_cast<float>(pic.width);
-        const auto h = static_cast<float>(pic.height);
-        SDL_Rect src{static_cast<int>(std::lround(uv.u0 * w)), static_cast<int>(std::lround(uv.v0 * h)), 0, 0};
-        src.w = std::max(1, static_cast<int>(std::lround(uv.u1 * w)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::lround(uv.v1 * h)) - src.y);
-        int flip = SDL_FLIP_NONE;
-        if (q.br.x < q.bl.x) flip |= SDL_FLIP_HORIZONTAL;
-        if (q.tl.y > q.bl.y) flip |= SDL_FLIP_VERTICAL;
+        if (color.a <= 0.0f) return Upright(q).has_value();
+        return Rectangle(q, color, pic.texture, uv);
+    }
+
+    // The whole quad when it stands upright on the output, drawn as a filled or copied rectangle
+    // (the software renderer fills those far faster than triangles); false when it is turned.
+    bool Rectangle(const Quad& q, Color color, SDL_Texture* texture, Uv uv) {
+        const std::optional<SDL_FRect> box = Upright(q);
+        if (!box) return false;
+        const bool mirrorX = q.br.x < q.bl.x;
+        const bool mirrorY = q.tl.y > q.bl.y;  // unit up points down on the output
+        const SDL_FRect at = *box;
+        if (at.w < 0.01f || at.h < 0.01f) return true;  // nothing to see
         const SDL_Color c = ToSdl(color);
-        SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(pic.texture, c.a);
-        SDL_RenderCopyExF(r_, pic.texture, &src, &box, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (texture == nullptr) {
+            // An opaque colour is written, not blended: the same pixels, far fewer steps.
+            SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r_, &at);
+            return true;
+        }
+        int tw = 0;
+        int th = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+        float u0 = uv.u0, u1 = uv.u1, v0 = uv.v0, v1 = uv.v1;
+        const bool flipU = u1 < u0;
+        const bool flipV = v1 < v0;
+        if (flipU) std::swap(u0, u1);
+        if (flipV) std::swap(v0, v1);
+        SDL_Rect from{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0,
+                      0};
+        from.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - from.x);
+        from.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - from.y);
+        int flip = SDL_FLIP_NONE;
+        if (mirrorX != flipU) flip |= SDL_FLIP_HORIZONTAL;
+        if (mirrorY != flipV) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(r_, texture, &from, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return true;
+    }
+
+    // The unit-space rectangle that two triangles cover exactly (two halves of it split along a
+    // diagonal), or nothing.
+    static std::optional<std::array<float, 4>> AsRectangle(const std::vector<Triangle>& tris) {
+        if (tris.size() != 2) return std::nullopt;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Triangle& t : tris)
+            for (const Vec2& p : t) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+        if (!(x1 > x0) || !(y1 > y0)) return std::nullopt;
+        const auto corner = [&](const Vec2& p) -> int {
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return -1;
+            return (p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0);
+        };
+        int masks[2] = {0, 0};
+        for (int i = 0; i < 2; ++i)
+            for (const Vec2& p : tris[static_cast<std::size_t>(i)]) {
+                const int c = corner(p);
+                if (c < 0) return std::nullopt;
+                masks[i] |= 1 << c;
+            }
+        // Three corners each, sharing a diagonal (corners 0 and 3, or 1 and 2), all four used.
+        const int shared = masks[0] & masks[1];
+        const bool halves = std::popcount(static_cast<unsigned>(masks[0])) == 3 && std::popcount(static_cast<unsigned>(masks[1])) == 3 &&
+                            (masks[0] | masks[1]) == 0xF && (shared == 0x9 || shared == 0x6);
+        if (!halves) return std::nullopt;
+        return std::array<float, 4>{x0, y0, x1, y1};
     }
 
     // A line of text centred on `centre` no wider than `maxWidth`, white on a dark edge.
@@ -194,6 +254,11 @@ public:
         const Color fill = Multiply(style.fill, tint);
         const Color outline = Multiply(style.outline, tint);
         const float edge = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+        if (Spans(q, style.shape, fill, outline, edge)) {
+            if (style.shape == PlaceholderShape::CrossedRect) Triangles(q, CrossTriangles(w, h, edge * 1.5f), outline);
+            if (style.label && !name.empty() && w >= 28.0f && h >= 14.0f) Label(name, q.Map({0.5f, 0.5f}), w, h, tint.a);
+            return;
+        }
         const std::vector<Vec2> outer = ShapeRim(style.shape, w, h);
         if (outline.a > 0.0f) {
             const std::vector<Vec2> inner = ShapeRim(style.shape, w, h, edge);
@@ -204,6 +269,55 @@ public:
         }
         if (style.shape == PlaceholderShape::CrossedRect) Triangles(q, CrossTriangles(w, h, edge * 1.5f), outline);
         if (style.label && !name.empty() && w >= 28.0f && h >= 14.0f) Label(name, q.Map({0.5f, 0.5f}), w, h, tint.a);
+    }
+
+    // An upright shape drawn row by row (its edge, then its inside), as filled rectangles;
+    // false when the quad is turned.
+    bool Spans(const Quad& q, PlaceholderShape shape, Color fill, Color outline, float edge) {
+        const std::optional<SDL_FRect> box = Upright(q);
+        if (!box) return false;
+        const float w = box->w;
+        const float h = box->h;
+        const bool edged = outline.a > 0.0f;
+        edgeRows_.clear();
+        fillRows_.clear();
+        const int rows = static_cast<int>(std::ceil(h));
+        for (int row = 0; row < rows; ++row) {
+            const float top = box->y + static_cast<float>(row);
+            const float rowH = std::min(1.0f, box->y + h - top);
+            const float y = h - (static_cast<float>(row) + 0.5f * rowH);  // from the bottom
+            const RowSpan outer = ShapeRowSpan(shape, w, h, 0.0f, y);
+            if (outer.to <= outer.from) continue;
+            const RowSpan inner = edged ? ShapeRowSpan(shape, w, h, edge, y) : outer;
+            if (inner.to <= inner.from) {
+                edgeRows_.push_back({box->x + outer.from, top, outer.to - outer.from, rowH});
+                continue;
+            }
+            if (edged) {
+                edgeRows_.push_back({box->x + outer.from, top, inner.from - outer.from, rowH});
+                edgeRows_.push_back({box->x + inner.to, top, outer.to - inner.to, rowH});
+            }
+            fillRows_.push_back({box->x + inner.from, top, inner.to - inner.from, rowH});
+        }
+        const auto draw = [&](const std::vector<SDL_FRect>& rects, Color color) {
+            if (rects.empty() || color.a <= 0.0f) return;
+            const SDL_Color c = ToSdl(color);
+            SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectsF(r_, rects.data(), static_cast<int>(rects.size()));
+        };
+        if (edged) draw(edgeRows_, outline);
+        draw(fillRows_, fill);
+        return true;
+    }
+
+    // The quad's box on the output when it stands upright (mirrored or not), else nothing.
+    static std::optional<SDL_FRect> Upright(const Quad& q) {
+        constexpr float kTilt = 0.01f;
+        if (std::fabs(q.bl.x - q.tl.x) > kTilt || std::fabs(q.br.x - q.tr.x) > kTilt || std::fabs(q.bl.y - q.br.y) > kTilt ||
+            std::fabs(q.tl.y - q.tr.y) > kTilt)
+            return std::nullopt;
+        return SDL_FRect{std::min(q.bl.x, q.br.x), std::min(q.tl.y, q.bl.y), std::fabs(q.br.x - q.bl.x), std::fabs(q.bl.y - q.tl.y)};
     }
 
     // A sprite as a picture when it has one, else as its kind's placeholder.
@@ -325,6 +439,8 @@ private:
     PictureBook& pictures_;
     int height_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<SDL_FRect> edgeRows_;  // scratch of Spans
+    std::vector<SDL_FRect> fillRows_;
 };
 
 // The unit-space part of a rectangle a picture keeps when its aspect is preserved.

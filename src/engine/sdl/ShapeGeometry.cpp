@@ -11,6 +11,47 @@ constexpr int kCornerSegments = 6;
 
 }  // namespace
 
+RowSpan ShapeRowSpan(PlaceholderShape shape, float widthPx, float heightPx, float insetPx, float yPx) {
+    const float x0 = insetPx, x1 = widthPx - insetPx, y0 = insetPx, y1 = heightPx - insetPx;
+    if (!(x1 > x0) || !(y1 > y0) || yPx < y0 || yPx > y1) return {};
+    const float cx = widthPx * 0.5f;
+    const float dy = yPx - heightPx * 0.5f;
+    // Half the width of an ellipse of half-axes a and b at `dy` from its centre.
+    const auto ellipseHalf = [](float a, float b, float d) {
+        if (!(b > 0.0f) || std::fabs(d) >= b) return 0.0f;
+        return a * std::sqrt(1.0f - (d * d) / (b * b));
+    };
+    switch (shape) {
+        case PlaceholderShape::Rect:
+        case PlaceholderShape::CrossedRect: return {x0, x1};
+        case PlaceholderShape::Diamond: {
+            const float half = (x1 - x0) * 0.5f * (1.0f - std::fabs(dy) / ((y1 - y0) * 0.5f));
+            return {cx - half, cx + half};
+        }
+        case PlaceholderShape::Ellipse: {
+            const float half = ellipseHalf((x1 - x0) * 0.5f, (y1 - y0) * 0.5f, dy);
+            return {cx - half, cx + half};
+        }
+        case PlaceholderShape::Circle: {
+            const float r = std::max(0.0f, std::min(widthPx, heightPx) * 0.5f - insetPx);
+            const float half = ellipseHalf(r, r, dy);
+            return {cx - half, cx + half};
+        }
+        case PlaceholderShape::RoundedRect: {
+            const float rPx = std::min(widthPx, heightPx) * 0.18f;
+            const float rx = std::min(std::max(0.0f, rPx - insetPx), (x1 - x0) * 0.5f);
+            const float ry = std::min(std::max(0.0f, rPx - insetPx), (y1 - y0) * 0.5f);
+            float into = 0.0f;  // how far into a corner's rows
+            if (yPx < y0 + ry) into = y0 + ry - yPx;
+            else if (yPx > y1 - ry) into = yPx - (y1 - ry);
+            if (into <= 0.0f) return {x0, x1};
+            const float reach = ellipseHalf(rx, ry, into);
+            return {x0 + rx - reach, x1 - rx + reach};
+        }
+    }
+    return {};
+}
+
 std::vector<Vec2> ShapeRim(PlaceholderShape shape, float widthPx, float heightPx, float insetPx) {
     if (!(widthPx > 0.0f) || !(heightPx > 0.0f)) return {};
     const float iu = std::clamp(insetPx / widthPx, 0.0f, 0.5f);

@@ -17,6 +17,14 @@ std::vector<Vec2> ShapeRim(PlaceholderShape shape, float widthPx, float heightPx
 std::vector<Triangle> FanTriangles(const std::vector<Vec2>& rim);
 // The band between two rims of the same shape (same number of points).
 std::vector<Triangle> RingTriangles(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner);
+// The part of the row at height `yPx` (pixels from the bottom of the rectangle) that a shape
+// inset by `insetPx` covers, as pixels from its left side: {from, to}, or to <= from where the
+// row misses it. The same outline as ShapeRim's, traced exactly rather than by its points.
+struct RowSpan {
+    float from = 0.0f;
+    float to = 0.0f;
+};
+RowSpan ShapeRowSpan(PlaceholderShape shape, float widthPx, float heightPx, float insetPx, float yPx);
 // The two bars of a box's cross, `thicknessPx` wide, corner to corner.
 std::vector<Triangle> CrossTriangles(float widthPx, float heightPx, float thicknessPx);
 
