@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/assets/TextAssets.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/input/Screen.h"
@@ -41,7 +43,8 @@ class DrawnArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = engine::TextAssets::Root();
-        root_ = fs::temp_directory_path() / "bloomhold_drawn_art_test";
+        // One folder per test process: ctest runs the cases of this fixture side by side.
+        root_ = fs::temp_directory_path() / ("bloomhold_drawn_art_test_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         Write(root_ / "Art/halves.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
