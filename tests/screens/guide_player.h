@@ -33,7 +33,8 @@ inline engine::GameObject* GuideTapTarget() {
         }
     }
     if (engine::GameObject* talks = root.FindChild("Talks")) {
-        for (std::size_t i = 0; i < talks->ChildCount(); ++i) {
+        // The one drawn on top: a panel a later guide's trigger left up lies below it.
+        for (std::size_t i = talks->ChildCount(); i-- > 0;) {
             engine::GameObject& talk = talks->Child(i);
             if (talk.ActiveInHierarchy()) return &talk;
         }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/autoplay/FieldArea.h"
+#include "UIFrameWork/manager/UIManager.h"
 #include "app/autoplay/PopupChoices.h"
 #include "battle/controller/GameController.h"
 #include "engine/core/Engine.h"
@@ -69,7 +70,11 @@ void AutoPlayer::BeforeFrame() {
     }
     const double now = engine_->clock().RealtimeSinceStartup();
     if (now + 1e-9 < nextActionAt_) return;
-    if (TryHeroShop(now) || TryButton(now) || TryGuide(now)) return;
+    if (TryHeroShop(now) || TryButton(now) || TryGuide(now)) {
+        stuckSince_ = -1.0;
+        return;
+    }
+    if (TryBackKey(now)) return;
     looking_ = {};
     if (auto target = FieldTarget()) {
         Press(target->screen);
@@ -105,6 +110,22 @@ bool AutoPlayer::TryHeroShop(double now) {
     const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*buy);
     if (!TapWouldReach(*buy, point)) return false;
     if (LookThenTap(*buy, point, now)) ++stats_.buttonTaps;
+    return true;
+}
+
+bool AutoPlayer::TryBackKey(double now) {
+    auto manager = UIManager::Instance();
+    if (!manager || manager->ShowedPopupCount() == 0) {
+        stuckSince_ = -1.0;
+        return false;
+    }
+    if (stuckSince_ < 0.0) stuckSince_ = now;
+    if (now + 1e-9 < stuckSince_ + settings_.backKeyAfter) return false;
+    // Its close button is covered (or it has none): leave it the way a person would.
+    engine::InputSystem::Of(*engine_).Feed().BackKey();
+    ++stats_.backKeys;
+    stuckSince_ = -1.0;
+    nextActionAt_ = now + settings_.buttonLookTime;
     return true;
 }
 

@@ -43,6 +43,7 @@ struct AutoPlayerSettings {
     double tapInterval = 0.15;      // real seconds from one tap to the next
     double buttonLookTime = 0.6;    // real seconds a button stands on the screen before the tap
     int restartsBeforeRebirth = 2;  // lost tries of one boss before a rebirth is taken
+    double backKeyAfter = 3.0;      // real seconds a popup stands with nothing to press before the back key
     std::uint64_t seed = 1;         // of the player's own choices (random field points)
 };
 
@@ -52,6 +53,7 @@ struct AutoPlayerStats {
     std::int64_t dropTaps = 0;  // field taps aimed at a bean or a coin
     std::int64_t buttonTaps = 0;
     std::int64_t guideTaps = 0;  // taps where the tutorial pointed
+    std::int64_t backKeys = 0;   // popups left by the back key
 };
 
 class AutoPlayer final : public IFightStateListener {
@@ -98,6 +100,8 @@ private:
     // The rank of a button name among those the player goes on with; nothing for the others.
     std::optional<int> GoOnRank(const std::string& name) const;
     void Press(engine::Vec2 screen);
+    // A popup is open and nothing of it could be pressed for a while: the back key.
+    bool TryBackKey(double now);
 
     engine::Engine* engine_;
     FieldView field_;
@@ -112,6 +116,7 @@ private:
     double nextActionAt_ = 0.0;
     engine::Ref<engine::GameObject> looking_;  // the button or tutorial spot being looked at
     double lookingSince_ = 0.0;
+    double stuckSince_ = -1.0;  // since when a popup stands with nothing to press, or -1
     int failuresInRow_ = 0;
     int rebirthTriedAt_ = -1;  // lost tries in a row when the rebirth was last pressed
     AutoPlayerStats stats_;

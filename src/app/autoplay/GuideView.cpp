@@ -9,12 +9,14 @@ namespace {
 
 constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 
-// The first active child of `parent`'s child `group`.
+// The active child of `parent`'s child `group` drawn on top (the last one in child order): a
+// panel left up by a guide that another one interrupted lies below the current one.
 engine::GameObject* FirstActive(engine::GameObject& parent, const char* group) {
     engine::GameObject* holder = parent.FindChild(group);
     if (holder == nullptr) return nullptr;
-    for (engine::GameObject* child : holder->Children())
-        if (child->ActiveInHierarchy()) return child;
+    const auto children = holder->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->ActiveInHierarchy()) return *it;
     return nullptr;
 }
 

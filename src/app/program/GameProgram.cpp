@@ -13,6 +13,8 @@
 #include "app/program/MissionReport.h"
 #include "app/program/RunClock.h"
 #include "app/scene/GameScene.h"
+#include "UIFrameWork/manager/UIManager.h"
+#include "screens/guide/GuideManager.h"
 #include "battle/controller/GameController.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/core/Engine.h"
@@ -30,6 +32,36 @@
 #include "platform/native/CrossAndroid.h"
 
 namespace bloomhold {
+
+namespace {
+
+// The windows open at a stall (what holds the game time), for the note on stderr.
+std::string OpenWindowsNote() {
+    auto manager = UIManager::Instance();
+    if (!manager) return {};
+    std::string note;
+    for (WindowName id : manager->ShowedWindowNames()) note += (note.empty() ? " (open: " : ", ") + WindowNameText(id);
+    if (!note.empty()) note += ")";
+    if (auto guide = GuideManager::Instance(); guide && guide->IsGuiding() && guide->CurrentStep() != nullptr)
+        note += " (guide " + std::to_string(guide->CurrentStep()->id) + " step " + std::to_string(guide->CurrentStep()->stepId) +
+                " on screen)";
+    return note;
+}
+
+// A seeded run's clock starts at the fixed start date, or later where the saved game already
+// holds a later date (its last pause or quit, its last rebirth): time never runs back across
+// runs of one saved game, so cooldowns counted from a stored date end, and a second run is
+// still repeatable from its saved game.
+engine::DateTime SeededClockStart(const engine::PreferenceStore& saved) {
+    engine::DateTime start = RunClock::DefaultStart();
+    for (const char* key : {"LastPauseTime", "RebornTime"}) {
+        if (!saved.HasKey(key)) continue;
+        if (const auto stored = engine::DateTime::ParseText(saved.GetString(key, "")); stored && start < *stored) start = *stored;
+    }
+    return start;
+}
+
+}  // namespace
 
 namespace {
 
@@ -135,7 +167,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     std::optional<RunClock> runClock;
     std::optional<engine::ScopedWallClock> installedClock;
     if (options.seed) {
-        runClock.emplace();
+        runClock.emplace(SeededClockStart(store.Store()));
         installedClock.emplace(*runClock);
     }
 
@@ -211,7 +243,8 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         if (options.seconds && engine.clock().GameTime() + 1e-9 >= *options.seconds) break;
         if (endAt) {
             if (engine.clock().RealtimeSinceStartup() >= realCap) {
-                err << "bloomhold: game time stood still at " << engine.clock().GameTime() << " s for too long; quitting\n";
+                err << "bloomhold: game time stood still at " << engine.clock().GameTime() << " s for too long; quitting"
+                    << OpenWindowsNote() << "\n";
                 break;
             }
         } else if (!desktop) {

@@ -153,6 +153,12 @@ void GuideManager::EnterGuideMode() {
 
 void GuideManager::ExitGuideMode() {
     CoverTopWindows(false);
+    // A panel or overlay left up by a step that another guide's trigger interrupted would
+    // otherwise stay over the screen and take every press.
+    for (const engine::Ref<TalkDisplay>& talk : refs_.talks)
+        if (TalkDisplay* shown = talk.Get(); shown != nullptr && shown->gameObject().ActiveSelf()) shown->Hide();
+    for (const auto& [name, overlay] : refs_.overlays)
+        if (GuideWindow* shown = overlay.Get(); shown != nullptr && shown->gameObject().ActiveSelf()) shown->Hide();
     if (engine::GameObject* mask = refs_.guideMask.Get()) mask->SetActive(false);
     isGuiding_ = false;
     engine::SkeletonAnimation::SetGlobalPause(false);
