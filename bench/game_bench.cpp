@@ -22,6 +22,7 @@
 #include "foundation/fight/GameState.h"
 #include "foundation/fight/GameStateStore.h"
 #include "foundation/tables/ConfigTables.h"
+#include "foundation/tables/TableRules.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void BM_BuildGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGameScene)->Unit(benchmark::kMillisecond);
 
-// From nothing to the first frame of the stored mission's fight: the tables loaded again, the
+// From nothing to the first frame of the stored mission's fight: every table loaded and checked again, the
 // scene built, the loading screen's three seconds run through at 60 frames a second.
 void BM_StartUpToFirstFightFrame(benchmark::State& state) {
     Quiet quiet;
@@ -92,7 +93,7 @@ void BM_StartUpToFirstFightFrame(benchmark::State& state) {
         bloomhold::ConfigTables::Install(nullptr);
         state.ResumeTiming();
         auto runner = std::make_unique<engine::HeadlessRunner>();
-        (void)bloomhold::ConfigTables::Get();
+        bloomhold::LoadAndCheckGameTables();  // as the program does before it builds the scene
         bloomhold::BuildGameScene(runner->scene());
         if (!runner->RunUntil(Fighting, 2000)) state.SkipWithError("no fight began");
         frames += static_cast<std::int64_t>(runner->engine().clock().FrameCount());

@@ -141,7 +141,11 @@ TEST_F(PetManagerTest, StoredPetsOnLockedSlotsLeaveOnceFromMissionTwoOn) {
         Pets().ActivePets.Add(6, 1);
         Pets().ActivePets.Add(8, 5);
         Pets().ActivePets.Add(9, 6);
+        engine::LogCapture log;
         BuildPets(c.mission);
+        // A one-time step of an update is no fault: it is noted at info, never as an error.
+        EXPECT_EQ(log.Contains("pet down for adapt"), c.moved);
+        EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
         EXPECT_EQ(Pets().ActivePets.ContainsKey(8), !c.moved);
         EXPECT_TRUE(Pets().ActivePets.ContainsKey(6));
         EXPECT_TRUE(Pets().ActivePets.ContainsKey(9));

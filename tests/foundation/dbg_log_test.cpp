@@ -92,6 +92,20 @@ TEST_F(DbgTest, FormatsExpandIndexedPlaceholdersAndNeverThrow) {
     EXPECT_EQ(log_.Entries()[3].text.substr(head), "open {0 [format error: a '{' without its '}']");
 }
 
+// A hostile or chatty caller cannot flood the log: each argument keeps a few hundred
+// characters and says how long it was; the format text itself is kept whole.
+TEST_F(DbgTest, LongArgumentsAreCutAndKeepTheirLength) {
+    const std::string huge(100000, 'x');
+    const std::string accents = std::string(299, 'a') + "\xC3\xA9tail";  // a two-byte letter across the cut
+    Dbg::LogErrorFormat("unknown method '{0}' ignored", huge);
+    Dbg::LogFormat("{0}|{1}", accents, "short");
+    ASSERT_EQ(log_.Entries().size(), 2u);
+    const std::size_t head = Dbg::GetHead().size();
+    EXPECT_EQ(log_.Entries()[0].text.substr(head),
+              "unknown method '" + std::string(bloomhold::kMaxLogArgumentChars, 'x') + "... (100000 chars)' ignored");
+    EXPECT_EQ(log_.Entries()[1].text.substr(head), std::string(299, 'a') + "... (305 chars)|short");
+}
+
 TEST_F(DbgTest, ContextVariants) {
     engine::HeadlessRunner runner;
     engine::GameObject& gun = runner.scene().CreateObject("Gun");

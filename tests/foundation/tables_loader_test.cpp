@@ -148,6 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{R"(7)", TableErrorKind::BadShape},
                       ValueCase{R"({"firstFix":true})", TableErrorKind::MissingKey}));
 
+// A number beyond a double and a field given twice are named like every other table error.
+TEST(JsonTableLoader, OverflowingNumbersAndRepeatedFieldsNameTheirRowAndField) {
+    struct Case {
+        const char* rows;
+        TableErrorKind kind;
+        std::optional<std::size_t> row;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"id":1},{"id":2,"videoCount":1e999})", TableErrorKind::OutOfRange, 1, "videoCount"},
+        {R"({"id":1,"weights":[1,-1e999]})", TableErrorKind::OutOfRange, 0, "weights[1]"},
+        {R"({"id":1},{"id":2},{"id":3,"videoCount":2,"videoCount":5})", TableErrorKind::DuplicateField, 2, "videoCount"},
+        {R"({"id":1,"rewardTypes":["pet"]]})", TableErrorKind::BadJson, 0, "rewardTypes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const std::string text = std::string(R"({"data":[)") + c.rows + "]}";
+        bloomhold::JsonTableLoader loader([&](std::string_view) { return std::optional<std::string>(text); });
+        try {
+            (void)loader.Load<bloomhold::AdStoreInfo>();
+            ADD_FAILURE() << "expected a TableError";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Kind(), c.kind) << e.what();
+            EXPECT_EQ(e.Asset(), "Jsons\\AdStoreInfo") << e.what();
+            EXPECT_EQ(e.Row(), c.row) << e.what();
+            EXPECT_EQ(e.Field(), c.field) << e.what();
+        }
+    }
+    // The whole document is checked, not only the rows.
+    bloomhold::JsonTableLoader twice([](std::string_view) { return std::optional<std::string>(R"({"data":[],"data":[{"id":1}]})"); });
+    EXPECT_THROW((void)twice.Load<bloomhold::AdStoreInfo>(), TableError);
+}
+
 TEST(JsonTableLoader, BigNumbersMustBeCanonicalDigitStrings) {
     for (const char* bad : {R"("")", R"("012")", R"("-5")", R"("1.5")", R"(15)"}) {
         const std::string text = std::string(R"({"data":[{"level":1,"cost":)") + bad + "}]}";

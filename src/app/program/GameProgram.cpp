@@ -28,6 +28,7 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/tables/TableError.h"
+#include "foundation/tables/TableRules.h"
 #include "platform/desktop/DesktopNativeSide.h"
 #include "platform/native/CrossAndroid.h"
 
@@ -173,7 +174,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
 
     // Every table, before anything of the game exists: a bad one stops the run here.
     try {
-        (void)ConfigTables::Get();
+        LoadAndCheckGameTables();
     } catch (const TableError& e) {
         err << "bloomhold: the game data is broken: " << e.what() << '\n';
         return 1;
@@ -252,6 +253,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
             std::this_thread::sleep_until(pacedStart + std::chrono::duration_cast<SteadyClock::duration>(
                                                            std::chrono::duration<double>(frames * frameDelta)));
         }
+        log.FlushIfDue();
         if (player) player->BeforeFrame();
         if (desktop) {
             if (!desktop->RunFrame()) break;  // the window was closed: the app has quit

@@ -9,6 +9,7 @@
 #include "battle/pets/PetHooks.h"
 #include "battle/skills/SkillHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/fight/FightStateHub.h"
@@ -71,7 +72,8 @@ void PetManager::MigrateLayout() {
         if (std::find(locked.begin(), locked.end(), slot) != locked.end()) active.Remove(petId);
     Pets().ActivePets.SetValue(active);
     store.SetInt(kMigrationKey, 1);
-    Dbg::LogError("pet down for adapt");
+    // A one-time step of an update, not a fault: noted at info, whatever the debug level.
+    engine::Log::Info(Dbg::GetHead() + "pet down for adapt", "PetManager");
 }
 
 // ---------------------------------------------------------------------------------------

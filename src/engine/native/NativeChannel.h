@@ -41,7 +41,8 @@ public:
     void Call(std::string_view, const NativeArgs&) override {}
 };
 
-// Readable text of an argument list for debug lines: (true, 5, "text", [0, 10]).
+// Readable text of an argument list for debug lines: (true, 5, "text", [0, 10]). A text over
+// 300 characters or a list over 32 items is cut and ends with its size.
 std::string DescribeNativeArgs(const NativeArgs& args);
 
 }  // namespace engine

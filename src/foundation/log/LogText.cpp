@@ -16,6 +16,18 @@ std::string WithError(std::string_view format, std::string_view problem) {
 
 }  // namespace
 
+std::string CutLogText(std::string_view text, std::size_t maxChars) {
+    if (text.size() <= maxChars) return std::string(text);
+    std::size_t keep = maxChars;
+    // Step back over continuation bytes so the cut falls between two characters.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string out(text.substr(0, keep));
+    out += "... (";
+    out += std::to_string(text.size());
+    out += " chars)";
+    return out;
+}
+
 std::string FormatText(std::string_view format, std::span<const std::string> args) {
     std::string out;
     out.reserve(format.size());

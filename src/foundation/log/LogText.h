@@ -7,6 +7,7 @@
 // " [format error: ...]", so a wrong log call still writes a readable line.
 
 #include <charconv>
+#include <cstddef>
 #include <concepts>
 #include <span>
 #include <sstream>
@@ -15,6 +16,14 @@
 #include <type_traits>
 
 namespace bloomhold {
+
+// The longest text one argument of a log line keeps (see CutLogText).
+inline constexpr std::size_t kMaxLogArgumentChars = 300;
+
+// `text` when it has at most `maxChars` bytes; else its first `maxChars` bytes (never half a
+// UTF-8 character) followed by "... (<length> chars)", so a huge or hostile text cannot flood
+// the log while the line still tells how long it was.
+std::string CutLogText(std::string_view text, std::size_t maxChars = kMaxLogArgumentChars);
 
 // "{N}" expanded to args[N]; "{{" and "}}" give single braces.
 std::string FormatText(std::string_view format, std::span<const std::string> args);
@@ -45,10 +54,10 @@ std::string ToLogText(const T& value) {
     }
 }
 
-// FormatText with each argument turned into text by ToLogText.
+// FormatText with each argument turned into text by ToLogText and cut by CutLogText.
 template <class... Args>
 std::string FormatArgs(std::string_view format, const Args&... args) {
-    const std::string texts[] = {std::string(), ToLogText(args)...};
+    const std::string texts[] = {std::string(), CutLogText(ToLogText(args))...};
     return FormatText(format, std::span<const std::string>(texts + 1, sizeof...(Args)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAssets.h"
 #include "foundation/tables/TableError.h"
+#include "foundation/tables/TableJson.h"
 
 namespace bloomhold {
 
@@ -19,12 +20,7 @@ void JsonTableLoader::ForEachRow(std::string_view assetName,
     std::optional<std::string> text = source_ ? source_(asset) : std::nullopt;
     if (!text) throw TableError(TableErrorKind::MissingFile, asset, std::nullopt, {}, "no such text asset");
 
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw TableError(TableErrorKind::BadJson, asset, std::nullopt, {}, e.what());
-    }
+    const nlohmann::json root = ParseTableJson(*text, asset);
     if (!root.is_object()) {
         throw TableError(TableErrorKind::BadShape, asset, std::nullopt, {},
                          std::string("expected an object with a \"data\" array, got ") + root.type_name());

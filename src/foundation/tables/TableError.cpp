@@ -23,6 +23,11 @@ std::string_view ToString(TableErrorKind kind) {
         case TableErrorKind::MissingKey: return "missing key";
         case TableErrorKind::DuplicateKey: return "duplicate key";
         case TableErrorKind::EmptyTable: return "empty table";
+        case TableErrorKind::DuplicateField: return "duplicate field";
+        case TableErrorKind::UnknownId: return "unknown id";
+        case TableErrorKind::OutOfRange: return "out of range";
+        case TableErrorKind::MissingRow: return "missing row";
+        case TableErrorKind::ListMismatch: return "list mismatch";
     }
     return "table error";
 }

@@ -18,7 +18,12 @@ enum class TableErrorKind {
     BadValue,      // right JSON type, unusable content (a big number that is not digits)
     MissingKey,    // a row lacks a field the table is indexed by
     DuplicateKey,  // two rows of one dictionary share a key
-    EmptyTable,    // a one-row table without rows
+    EmptyTable,    // a table the game needs rows of has none
+    DuplicateField,  // one row object gives the same field twice
+    UnknownId,     // a row names an id (a zombie, a pet, a level) its table lacks
+    OutOfRange,    // a count, rate, speed, weight or interval outside what the game can run
+    MissingRow,    // a row the game reaches (a mission, a level, a slot) is absent
+    ListMismatch,  // lists read side by side have different lengths
 };
 
 std::string_view ToString(TableErrorKind kind);
