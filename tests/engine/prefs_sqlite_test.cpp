@@ -11,6 +11,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +227,79 @@ TEST_F(SqlitePrefsTest, AStorePathThatCannotBeUsedKeepsWorkingInMemoryAndSaysSo)
     EXPECT_EQ(store.GetString("CurCoin"), "10");
     EXPECT_FALSE(store.CommitFrame());  // a failure is never reported as success
     EXPECT_FALSE(store.Save());
+}
+
+// A healthy file the process cannot open (here: no file descriptor left) is not damage: it
+// stays where it is, whole, and the run goes on in memory saying why.
+TEST_F(SqlitePrefsTest, AHealthyFileThatCannotBeOpenedIsLeftWhereItIs) {
+    WriteHealthyStore(3);
+    const std::string before = ReadFile(path_);
+    std::vector<int> held;
+    {
+        engine::LogCapture log;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+        std::optional<SqlitePreferenceStore> store;
+        store.emplace(path_);
+        for (int fd : held) ::close(fd);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_FALSE(store->MovedAsideTo().has_value());
+        EXPECT_FALSE(store->Problem().empty());
+        EXPECT_FALSE(log.Contains("damaged"));
+        EXPECT_FALSE(log.Contains("moved aside"));
+    }
+    ASSERT_TRUE(fs::exists(path_));
+    EXPECT_TRUE(ReadFile(path_) == before);
+    SqlitePreferenceStore again(path_);
+    EXPECT_TRUE(again.IsPersistent());
+    EXPECT_EQ(again.GetString("key2"), std::string(200, 'x'));
+}
+
+// A row of another form than it is read as: read as that form when its value allows, else the
+// default, and the file is copied (never moved) before the row is written over.
+TEST_F(SqlitePrefsTest, RowsOfAnotherFormAreReadWhenTheyCanBeAndKeptBeforeTheyAreWrittenOver) {
+    { SqlitePreferenceStore store(path_); store.SetInt("good", 1); }
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_exec(db,
+                     "INSERT INTO prefs VALUES ('CurMission', 2, '12');"
+                     "INSERT INTO prefs VALUES ('CurCoin', 0, 500);"
+                     "INSERT INTO prefs VALUES ('Ratio', 2, '0.25');"
+                     "INSERT INTO prefs VALUES ('CurLevel', 1, 40.0);"
+                     "INSERT INTO prefs VALUES ('CurPlayerId', 2, 'two');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    engine::FakeWallClock clock(*engine::DateTime::FromParts(2026, 12, 30, 5, 7, 9));
+    engine::ScopedWallClock useClock(clock);
+    engine::LogCapture log;
+    SqlitePreferenceStore store(path_);
+    EXPECT_EQ(store.GetInt("CurMission", 1), 12);
+    EXPECT_EQ(store.GetString("CurCoin", "0"), "500");
+    EXPECT_EQ(store.GetFloat("Ratio", 1.f), 0.25f);
+    EXPECT_EQ(store.GetInt("CurLevel", 10), 40);
+    EXPECT_EQ(store.GetInt("CurPlayerId", 1), 1);  // "two" is no int: the default
+    EXPECT_EQ(store.GetInt("CurPlayerId", 1), 1);
+    for (const char* key : {"\"CurMission\"", "\"CurCoin\"", "\"Ratio\"", "\"CurLevel\"", "\"CurPlayerId\""})
+        EXPECT_TRUE(log.Contains(key)) << key;
+    EXPECT_EQ(log.Count(engine::LogSeverity::Warning), 5u);  // once per row, not per read
+
+    store.SetInt("CurMission", 13);  // readable rows are simply written
+    EXPECT_FALSE(store.KeptCopyAt().has_value());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
+    store.SetInt("CurPlayerId", 2);
+    ASSERT_TRUE(store.KeptCopyAt().has_value());
+    EXPECT_EQ(store.KeptCopyAt()->string(), path_.string() + ".kept-20261230-050709");
+    store.SetInt("CurPlayerId", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);  // said once
+    {
+        Reader kept(*store.KeptCopyAt());
+        EXPECT_EQ(kept.Scalar("SELECT count(*) FROM prefs WHERE key = 'CurPlayerId' AND value = 'two'"), 1);
+    }
+    EXPECT_TRUE(fs::exists(path_));  // copied, not moved
+    Reader now(path_);
+    EXPECT_EQ(now.Scalar("SELECT value FROM prefs WHERE key = 'CurPlayerId'"), 3);
 }
 
 TEST_F(SqlitePrefsTest, AMissingFolderIsCreated) {

@@ -97,17 +97,21 @@ TEST_P(PrefsStoreTest, TypedValuesRoundTripAndAbsentKeysGiveTheDefault) {
     EXPECT_EQ(S().GetString("Empty", "default"), "");
 }
 
-TEST_P(PrefsStoreTest, ReadingAsAnotherTypeGivesTheDefaultAndAWriteChangesTheType) {
+// Read as another type: the memory store gives the default; the saved game's file reads a
+// value that is exactly of the asked form as that ("12" as 12, 5 as "5") and gives the default
+// for anything else (see SqlitePreferenceStore.h). A write changes the type either way.
+TEST_P(PrefsStoreTest, ReadingAsAnotherTypeGivesTheDefaultUnlessTheFileReadsItAndAWriteChangesTheType) {
+    const bool file = GetParam().persistent;
     S().SetInt("a", 5);
     S().SetFloat("f", 1.25f);
     S().SetString("s", "12");
     Reopen();
-    EXPECT_EQ(S().GetFloat("a", -1.f), -1.f);
-    EXPECT_EQ(S().GetString("a", "def"), "def");
-    EXPECT_EQ(S().GetInt("f", -1), -1);
-    EXPECT_EQ(S().GetString("f"), "");
-    EXPECT_EQ(S().GetInt("s", -1), -1);  // text that looks like a number is still text
-    EXPECT_EQ(S().GetFloat("s", -1.f), -1.f);
+    EXPECT_EQ(S().GetFloat("a", -1.f), file ? 5.f : -1.f);
+    EXPECT_EQ(S().GetString("a", "def"), file ? "5" : "def");
+    EXPECT_EQ(S().GetInt("f", -1), -1);  // not a whole number
+    EXPECT_EQ(S().GetString("f"), file ? "1.25" : "");
+    EXPECT_EQ(S().GetInt("s", -1), file ? 12 : -1);
+    EXPECT_EQ(S().GetFloat("s", -1.f), file ? 12.f : -1.f);
 
     S().SetString("a", "now text");
     S().SetInt("s", 3);
@@ -115,7 +119,7 @@ TEST_P(PrefsStoreTest, ReadingAsAnotherTypeGivesTheDefaultAndAWriteChangesTheTyp
     EXPECT_EQ(S().GetInt("a", 9), 9);
     EXPECT_EQ(S().GetString("a"), "now text");
     EXPECT_EQ(S().GetInt("s"), 3);
-    EXPECT_EQ(S().GetString("s", "gone"), "gone");
+    EXPECT_EQ(S().GetString("s", "gone"), file ? "3" : "gone");
 }
 
 TEST_P(PrefsStoreTest, DeleteKeyAndDeleteAll) {

@@ -26,6 +26,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/time/WallClock.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/stores/StoredProgressCheck.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/tables/TableError.h"
 #include "foundation/tables/TableRules.h"
@@ -160,7 +161,8 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         err << "bloomhold: the saved game " << files.prefs.string() << " was damaged; it was moved to "
             << moved->string() << " and a new game begins\n";
     if (!store.Store().IsPersistent())
-        err << "bloomhold: the saved game " << files.prefs.string() << " cannot be written; this run is not saved\n";
+        err << "bloomhold: the saved game " << files.prefs.string() << " cannot be used (" << store.Store().Problem()
+            << "); it is left where it is and this run is not saved\n";
 
     if (options.seed) engine::Random::Global().Seed(*options.seed);
     const std::uint64_t seed = engine::Random::Global().SeedValue();
@@ -179,6 +181,10 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         err << "bloomhold: the game data is broken: " << e.what() << '\n';
         return 1;
     }
+    // The saved game's standing, held inside what the tables allow, so the game reaches a fight.
+    if (const int held = CheckStoredProgress(ConfigTables::Get()); held > 0)
+        err << "bloomhold: " << held << " stored value(s) of the saved game were out of range and were held to the "
+               "nearest valid one (see the log)\n";
 
     Singletons::ResetAll();
     engine::HeadlessRunner runner(1.0 / options.fps);

@@ -4,9 +4,10 @@ namespace engine::sqlite {
 
 bool Error::MeansDamaged() const {
     switch (code & 0xff) {
+        // Only the file's own content: a file that cannot be opened (no descriptor left, no
+        // permission) may be perfectly healthy and is never set aside for it.
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
             return true;
         default:

@@ -1,5 +1,6 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -79,6 +80,50 @@ std::optional<PreferenceValue> ReadValue(const sqlite::Statement& row) {
     }
 }
 
+// A value held in another form, read as the asked one when it reads as that exactly.
+std::optional<std::int32_t> AsInt(const PreferenceValue& value) {
+    if (const auto* f = std::get_if<float>(&value)) {
+        if (std::isfinite(*f) && std::trunc(*f) == *f && *f >= -2147483648.f && *f < 2147483648.f) {
+            return static_cast<std::int32_t>(*f);
+        }
+        return std::nullopt;
+    }
+    const auto* text = std::get_if<std::string>(&value);
+    if (text == nullptr || text->empty()) return std::nullopt;
+    std::int32_t out = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+    if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return out;
+}
+
+std::optional<float> AsFloat(const PreferenceValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return static_cast<float>(*i);
+    const auto* text = std::get_if<std::string>(&value);
+    if (text == nullptr || text->empty()) return std::nullopt;
+    float out = 0.f;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+    if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> AsText(const PreferenceValue& value) {
+    char buf[32];
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value); f != nullptr && std::isfinite(*f)) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+        if (ec == std::errc()) return std::string(buf, end);
+    }
+    return std::nullopt;
+}
+
+std::string_view FormName(const PreferenceValue& value) {
+    switch (value.index()) {
+        case 0: return "an int";
+        case 1: return "a float";
+        default: return "a text";
+    }
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Backend {
@@ -116,6 +161,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) {
         return;
     }
     mirror_.Clear();
+    damagedRows_.clear();
+    problem_ = outcome.problem;
     Log::Error("preference store " + Quoted(path_) + " cannot be used (" + outcome.problem +
                    "); preferences are kept in memory only and will not be saved",
                kLogContext);
@@ -200,6 +247,7 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
     if (error = db.Prepare(kDeleteAll, backend->deleteAll); !error.Ok()) return fail(error, false);
 
     mirror_.Clear();
+    damagedRows_.clear();
     int rc = SQLITE_OK;
     while ((rc = select.Step()) == SQLITE_ROW) {
         std::string key = select.ColumnText(0);
@@ -208,6 +256,7 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
         } else {
             Log::Warning("preference store " + Quoted(path_) + ": unreadable entry \"" + key + "\" ignored",
                          kLogContext);
+            damagedRows_.insert(std::move(key));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -250,20 +299,71 @@ void SqlitePreferenceStore::MoveAside() {
 bool SqlitePreferenceStore::IsPersistent() const { return backend_ != nullptr; }
 
 std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    return mirror_.GetInt(key, defaultValue);
+    const auto it = mirror_.Values().find(key);
+    if (it == mirror_.Values().end()) return defaultValue;
+    if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    const std::optional<std::int32_t> read = AsInt(it->second);
+    NoteMistyped(key, "an int", read.has_value());
+    return read.value_or(defaultValue);
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    return mirror_.GetFloat(key, defaultValue);
+    const auto it = mirror_.Values().find(key);
+    if (it == mirror_.Values().end()) return defaultValue;
+    if (const auto* v = std::get_if<float>(&it->second)) return *v;
+    const std::optional<float> read = AsFloat(it->second);
+    NoteMistyped(key, "a float", read.has_value());
+    return read.value_or(defaultValue);
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return mirror_.GetString(key, defaultValue);
+    const auto it = mirror_.Values().find(key);
+    if (it == mirror_.Values().end()) return std::string(defaultValue);
+    if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+    std::optional<std::string> read = AsText(it->second);
+    NoteMistyped(key, "a text", read.has_value());
+    return read ? std::move(*read) : std::string(defaultValue);
+}
+
+void SqlitePreferenceStore::NoteMistyped(std::string_view key, std::string_view form, bool readable) const {
+    if (!readable) damagedRows_.emplace(key);
+    if (mistypedLogged_.contains(key)) return;
+    mistypedLogged_.emplace(key);
+    const auto it = mirror_.Values().find(key);
+    const std::string held = it == mirror_.Values().end() ? "nothing" : std::string(FormName(it->second));
+    Log::Warning("preference store " + Quoted(path_) + ": \"" + std::string(key) + "\" holds " + held + " where " +
+                     std::string(form) + " is read; " +
+                     (readable ? std::string("read as that")
+                               : std::string("it cannot be, so the default is used and the file is copied before "
+                                             "the row is written over")),
+                 kLogContext);
+}
+
+void SqlitePreferenceStore::KeepCopyBeforeChanging(std::string_view key) {
+    if (copyKept_ || !backend_ || !damagedRows_.contains(key)) return;
+    copyKept_ = true;  // once per run, whatever happens below
+    std::filesystem::path target = WithSuffix(path_, ".kept-" + FileStamp());
+    for (int n = 1; Exists(target); ++n) target = WithSuffix(path_, ".kept-" + FileStamp() + "-" + std::to_string(n));
+    std::error_code ec;
+    std::filesystem::copy_file(path_, target, ec);
+    // Committed rows may still sit in the log; the copy needs it to hold them.
+    if (!ec && Exists(WithSuffix(path_, "-wal"))) std::filesystem::copy_file(WithSuffix(path_, "-wal"), WithSuffix(target, "-wal"), ec);
+    if (ec) {
+        Log::Error("preference store " + Quoted(path_) + " holds a damaged row (\"" + std::string(key) +
+                       "\") and no copy could be kept before it is written over: " + ec.message(),
+                   kLogContext);
+        return;
+    }
+    keptCopyAt_ = target;
+    Log::Error("preference store " + Quoted(path_) + " holds a damaged row (\"" + std::string(key) +
+                   "\"); a copy of the file was kept at " + Quoted(target) + " before it is written over",
+               kLogContext);
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return mirror_.Has(key); }
 
 void SqlitePreferenceStore::Record(std::string_view key, PreferenceValue value) {
+    KeepCopyBeforeChanging(key);
     if (!mirror_.Set(key, value)) return;  // same value already there
     auto it = pending_.find(key);
     if (it == pending_.end()) {
@@ -280,6 +380,7 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    KeepCopyBeforeChanging(key);
     if (!mirror_.Erase(key)) return;
     auto it = pending_.find(key);
     if (it == pending_.end()) {
@@ -290,6 +391,7 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void SqlitePreferenceStore::DeleteAll() {
+    if (!damagedRows_.empty()) KeepCopyBeforeChanging(*damagedRows_.begin());
     mirror_.Clear();
     pending_.clear();
     clearAll_ = true;

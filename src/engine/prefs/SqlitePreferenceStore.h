@@ -13,17 +13,27 @@
 //   type 1: float  value REAL (NULL stands for NaN, which SQLite cannot store)
 //   type 2: string value TEXT (any bytes, embedded NULs included)
 //
-// A file that cannot be opened, is not a database, fails PRAGMA quick_check or lacks this
-// table is reported in the engine log (error, naming the path), moved aside to
+// A file that is not a database, is corrupt or malformed, fails PRAGMA quick_check or lacks
+// this table is reported in the engine log (error, naming the path), moved aside to
 // "<file>.damaged-<yyyyMMdd-HHmmss>" with its "-wal"/"-shm" companions (never deleted), and
-// a fresh store is started in its place. When even that fails the store keeps working in
-// memory, says so in the log, and CommitFrame()/Save() report false.
+// a fresh store is started in its place. A file that merely cannot be opened (no file
+// descriptor left, no permission, a folder in its place) is left where it is. When no file
+// can be used the store keeps working in memory, says so in the log (Problem() tells why),
+// and CommitFrame()/Save() report false.
+//
+// A row read as another form than it holds (the mission stored as text, a currency as an
+// int) is logged once with its key. When its value reads as the asked form ("12" under an
+// int read, 500 under a text read, 3.0 under an int read) that value is used; otherwise the
+// caller's default is, and the row counts as damaged, like a row unreadable at open: before
+// the first write over (or delete of) such a row a copy of the file and its log is kept as
+// "<file>.kept-<yyyyMMdd-HHmmss>" (copied, never moved), said once in the log (error).
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/prefs/PreferenceMirror.h"
@@ -54,8 +64,12 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // False when no file could be set up and writes live in memory only.
     bool IsPersistent() const;
+    // Why the store is not persistent (empty when it is).
+    const std::string& Problem() const { return problem_; }
     // Where a damaged file was moved at open, if it was.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
+    // Where the copy of a file with damaged rows was kept before they were written over, if it was.
+    const std::optional<std::filesystem::path>& KeptCopyAt() const { return keptCopyAt_; }
     // Transactions committed so far (one per CommitFrame or Save that had writes).
     std::uint64_t CommittedTransactions() const { return commits_; }
 
@@ -66,6 +80,11 @@ private:
     OpenOutcome TryOpen();
     void MoveAside();
     void Record(std::string_view key, PreferenceValue value);
+    // Logs once that `key` holds another form than `form`; a value that cannot be read as it
+    // marks the row damaged.
+    void NoteMistyped(std::string_view key, std::string_view form, bool readable) const;
+    // Keeps a copy of the file before the first change of a damaged row.
+    void KeepCopyBeforeChanging(std::string_view key);
     bool Commit();
     void ReportFailure(const std::string& what);
 
@@ -77,6 +96,12 @@ private:
     bool clearAll_ = false;
     bool failureReported_ = false;
     std::optional<std::filesystem::path> movedAsideTo_;
+    std::string problem_;
+    // Rows logged as read in another form; rows whose value was lost (kept before a write).
+    mutable std::set<std::string, std::less<>> mistypedLogged_;
+    mutable std::set<std::string, std::less<>> damagedRows_;
+    bool copyKept_ = false;
+    std::optional<std::filesystem::path> keptCopyAt_;
     std::uint64_t commits_ = 0;
 };
 
