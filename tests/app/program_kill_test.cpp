@@ -1,8 +1,8 @@
 // The saved game survives the program being killed at any moment: the real program is
 // started on one data folder, killed with SIGKILL at random moments, and started again, over
 // and over. After every kill the store must open as it is (not set aside as damaged), every
-// key must hold a well-formed value of its type, and the player's progress must never go
-// backwards. A last, normal run must go on from where the store stands.
+// key must hold a well-formed value of its type, the player's progress must never go
+// backwards, and the last mission line the child printed must be in the store. A last, normal run must go on from where the store stands.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +128,31 @@ Standing CheckStore(const fs::path& file) {
     return standing;
 }
 
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The standing the last mission line a child printed stands for: the mission it names, after
+// the rebirths from a real mission it printed before (a printed line is never ahead of the
+// store, so the store after the kill must hold at least this much).
+std::optional<std::pair<std::int32_t, std::int32_t>> PrintedStanding(const std::string& output, std::int32_t rebirthsBefore) {
+    static const std::regex line(R"(\]\s+(begun|resumed|failed|cleared|rebirth)\s+mission (-?\d+))");
+    std::optional<std::pair<std::int32_t, std::int32_t>> standing;
+    std::int32_t rebirths = rebirthsBefore;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::string event = (*it)[1];
+        const std::int32_t mission = std::stoi((*it)[2]);
+        if (event == "rebirth") {
+            if (mission > 0) ++rebirths;
+            standing = std::pair(rebirths, INT32_MIN);  // back to the first mission, whichever it is
+        } else {
+            standing = std::pair(rebirths, mission);
+        }
+    }
+    return standing;
+}
+
 TEST(ProgramKillTest, AKilledRunLeavesAnIntactStoreAndTheNextRunGoesOn) {
     TempDir dir;
     const fs::path data = dir / "data";
@@ -136,12 +164,14 @@ TEST(ProgramKillTest, AKilledRunLeavesAnIntactStoreAndTheNextRunGoesOn) {
 
     Standing last;
     int killed = 0;
+    int checkedLines = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Child child({BLOOMHOLD_PROGRAM, "--headless", "--autoplay", "--seconds", "1000000", "--seed",
                      std::to_string(round), "--data-dir", data.string()},
                     output);
         ASSERT_TRUE(child.Spawned());
+        const std::size_t printedBefore = ReadAll(output).size();
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
         child.Kill();
         const int status = child.Wait();
@@ -154,9 +184,19 @@ TEST(ProgramKillTest, AKilledRunLeavesAnIntactStoreAndTheNextRunGoesOn) {
         EXPECT_GE(now.Key(), last.Key()) << "progress went back from mission " << last.mission.value_or(0)
                                          << " to " << now.mission.value_or(0);
         EXPECT_GE(now.onlineTime, last.onlineTime) << "online time went back";
+        // What the child printed before the kill is in the store.
+        const std::string printed = ReadAll(output).substr(printedBefore);
+        if (const auto standing = PrintedStanding(printed, last.rebirths)) {
+            ++checkedLines;
+            EXPECT_GE(now.Key(), *standing) << "the child printed mission " << standing->second << " after "
+                                            << standing->first << " rebirths, the store holds mission "
+                                            << now.mission.value_or(0) << " after " << now.rebirths << ":\n"
+                                            << printed;
+        }
         last = now;
     }
     EXPECT_EQ(killed, 12);
+    EXPECT_GT(checkedLines, 0) << "no child printed a mission line before its kill";
 
     // A normal run on the same store goes on from it and quits cleanly.
     RunResult resumed = Autoplay(data, 10, 99);

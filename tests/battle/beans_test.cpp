@@ -1,9 +1,12 @@
 // Beans, the magazine and the shots: what a pick does, the red bean's buzz, the flight into
 // the magazine and what the gun does with a bean that arrives, and the damage of a shot.
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "battle/beans/BulletFlame.h"
+#include "battle/drops/DropableManager.h"
 #include "battle/drops/Spawners.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -121,6 +124,26 @@ TEST_F(BeansTest, APickedBeanFliesIntoTheMagazineAndIsQueuedWhileTheGunCanShoot)
     engine::Animator* suction = Battle().hero.magazine->Refs().suctionAni.Get();
     ASSERT_NE(suction, nullptr);
     EXPECT_EQ(suction->CurrentStateName(), "Play");
+}
+
+// A player tapping faster than the hero fires: the queue stops at the field's bean cap and
+// every bean past it goes back to the field, so nothing grows without end and nothing is lost.
+TEST_F(BeansTest, TheGunsQueueHoldsNoMoreThanTheBeanCap) {
+    BuildField();
+    hero_test::SkeletonPause pause;  // the hero fires nothing: every bean waits in the queue
+    FightWithRisenWave(5);
+    const int cap = bloomhold::DropableManager::GetMaxBullectCount();
+    for (int batch = 0; batch < 3; ++batch) {
+        std::vector<Bullet*> picked;
+        for (int i = 0; i < 30; ++i) picked.push_back(&BeanAt(-3.0f + 0.2f * static_cast<float>(i), -5.0f));
+        for (Bullet* bean : picked) bean->OnTouch();
+        ASSERT_TRUE(Runner().RunUntil([&] {
+            return std::none_of(picked.begin(), picked.end(), [](Bullet* b) { return b->IsTouched() && b->gameObject().ActiveSelf(); });
+        }, 240));
+        Runner().RunForGameSeconds(0.2);
+    }
+    EXPECT_EQ(TheGun().LoadedBeans().size(), static_cast<std::size_t>(cap));
+    EXPECT_EQ(BeanCount(), 90 - cap);  // the rest lie on the field again
 }
 
 TEST_F(BeansTest, ABeanThatArrivesWhenTheGunCannotShootDropsAReplacement) {

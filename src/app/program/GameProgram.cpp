@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/program/DataDirLock.h"
 #include "app/program/LogFile.h"
 #include "app/program/MissionReport.h"
 #include "app/program/RunClock.h"
@@ -147,6 +148,12 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
 
     const std::optional<fs::path> dataDir = PrepareDataDir(options, env, err);
     if (!dataDir) return 1;
+    // One run per data directory: a second one would write the same saved game.
+    const DataDirLock lock(*dataDir);
+    if (!lock.Held()) {
+        err << "bloomhold: " << lock.Problem() << "; not starting a second run on it\n";
+        return 1;
+    }
     const DataFiles files = DataFiles::In(*dataDir);
     const fs::path assets = AssetsRoot(env);
     if (!fs::is_directory(assets)) {
@@ -266,6 +273,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         } else {
             runner.Step();
         }
+        report->FlushLines();  // the frame's writes are committed: its lines may go out
         ++frames;
     }
     runner.Quit();
@@ -273,6 +281,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     if (screenshot != nullptr && screenshot->Succeeded())
         out << "screenshot " << screenshot->File().string() << " at game time " << std::fixed << std::setprecision(2)
             << engine.clock().GameTime() << " s\n";
+    report->FlushLines();
     RunSummary summary = report->Summarize();
     summary.gameSeconds = engine.clock().GameTime();
     summary.wallSeconds = Seconds(SteadyClock::now() - wallStart);

@@ -91,7 +91,13 @@ void MissionReport::Line(const std::string& event, std::int32_t mission) const {
     line << time << head << " coins " << BigNumberUtil::ToUnitString(progress.CurCoin.GetValue()) << "  diamonds "
          << BigNumberUtil::ToUnitString(progress.CurDiamond.GetValue()) << "  stars "
          << BigNumberUtil::ToUnitString(progress.CurStar.GetValue()) << '\n';
-    *out_ << line.str() << std::flush;
+    held_ += line.str();
+}
+
+void MissionReport::FlushLines() {
+    if (held_.empty()) return;
+    *out_ << held_ << std::flush;
+    held_.clear();
 }
 
 RunSummary MissionReport::Summarize() const {

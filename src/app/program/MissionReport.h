@@ -1,6 +1,8 @@
 #pragma once
 // Watches the game as an observer and tells what happens to its missions: one line per
-// mission event, written as it happens,
+// mission event, held until FlushLines (which the program calls after each frame, once the
+// frame's writes are committed to the store, so a printed line is never ahead of the saved
+// game),
 //   [   12.35s] mission 3 begun      coins 1.20K  diamonds 10  stars 0
 // (game time; currencies in the game's unit format), and the run's summary at the end.
 // Events: "begun" (a fight begins, a restart included), "resumed" (a lost boss fight goes on
@@ -50,6 +52,9 @@ public:
 
     void Attach(GameController& controller);
 
+    // Writes the lines held since the last call, and flushes the stream.
+    void FlushLines();
+
     std::int32_t MissionsCleared() const { return cleared_; }
     std::int32_t Rebirths() const { return rebirths_; }
     // The summary as things stand (times and seed filled in by the caller).
@@ -67,6 +72,7 @@ private:
     void Line(const std::string& event, std::int32_t mission) const;
 
     std::ostream* out_;
+    mutable std::string held_;  // lines not yet written
     engine::ScopedSubscription reload_;
     bool attached_ = false;
     std::int32_t fightMission_ = 0;  // the mission of the fight that began last

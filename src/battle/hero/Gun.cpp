@@ -142,7 +142,10 @@ void Gun::PlayHitEffect(SceneObjectPool& pool, engine::Vec3 position, const char
 void Gun::Load(Bullet& bean) { Magazine::Instance()->Load(bean); }
 
 void Gun::OnLoadedBullet(Dropable& bean) {
-    if (CanShoot()) {
+    // The queue holds no more beans than the field may: a tap faster than the hero fires puts
+    // the bean back on the field instead of growing the queue without end.
+    const bool room = loadedBeans_.size() < static_cast<std::size_t>(DropableManager::GetMaxBullectCount());
+    if (CanShoot() && room) {
         if (const auto* loaded = dynamic_cast<const Bullet*>(&bean)) loadedBeans_.push_back(loaded->Info());
     } else {
         DropableManager::Instance()->RandomCreateOneBulllet();
