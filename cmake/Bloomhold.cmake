@@ -12,7 +12,13 @@ endif()
 
 function(bloomhold_flags target)
   target_compile_options(${target} PRIVATE ${BLOOMHOLD_WARNINGS})
-  if(BLOOMHOLD_SANITIZE)
+  if(BLOOMHOLD_FUZZ)
+    # clang's warnings differ from the GCC builds that keep them errors; here they are shown only,
+    # so a change that builds clean in dev and asan never breaks the fuzz run.
+    target_compile_options(${target} PRIVATE -Wno-error
+      -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(BLOOMHOLD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
@@ -67,4 +73,16 @@ function(bloomhold_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE BLOOMHOLD_ASSETS_DIR="${BLOOMHOLD_ASSETS_DIR}")
   bloomhold_flags(${name})
+endfunction()
+
+# bloomhold_fuzzer(<name> SOURCES <files>... DEPS <targets>...)
+# A libFuzzer target (fuzz preset only); scripts/fuzz.sh runs it on tests/fuzz/corpus/<name>.
+function(bloomhold_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE BLOOMHOLD_ASSETS_DIR="${BLOOMHOLD_ASSETS_DIR}")
+  bloomhold_flags(${name})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
 endfunction()

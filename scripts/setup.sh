@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   python3
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
 )
