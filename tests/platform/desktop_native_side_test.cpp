@@ -148,6 +148,36 @@ TEST_F(DesktopNativeSideTest, AnUnwritableFileSendsEventsToTheLogInstead) {
     EXPECT_TRUE(log.Contains(R"(analytics {"event":"bloomhold_qv_playtime"})"));
 }
 
+// A full disk: the failure is said once, no event is dropped without a word (each goes to the
+// log), and the writer keeps trying instead of going silent for the rest of the run.
+TEST_F(DesktopNativeSideTest, AFullDiskIsSaidOnceAndTheEventsGoToTheLog) {
+    DesktopNativeSettings settings;
+    settings.analyticsFile = "/dev/full";  // every write fails with "no space left"
+    DesktopNativeSide& side = Install(settings);
+    Analytics::LogEvent("bloomhold_qv_daily_done");
+    Analytics::LogEvent("bloomhold_qv_playtime");
+    EXPECT_EQ(side.EventsWritten(), 0);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u) << "reported once";
+    EXPECT_TRUE(log.Contains("cannot write the analytics file /dev/full"));
+    EXPECT_TRUE(log.Contains(R"(analytics {"event":"bloomhold_qv_daily_done"})"));
+    EXPECT_TRUE(log.Contains(R"(analytics {"event":"bloomhold_qv_playtime"})"));
+}
+
+// A line torn by an earlier run (the disk filled mid-line) is not glued to the next event.
+TEST_F(DesktopNativeSideTest, AFileEndingInATornLineGetsANewLineFirst) {
+    const std::filesystem::path file = dir.path() / "events.jsonl";
+    std::filesystem::create_directories(dir.path());
+    std::ofstream(file, std::ios::binary) << "{\"event\":\"bloomhold_qv_box_get\"}\n{\"event\":\"bloomhold_q";
+    DesktopNativeSettings settings;
+    settings.analyticsFile = file;
+    Install(settings);
+    Analytics::LogEvent("bloomhold_qv_playtime");
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], R"({"event":"bloomhold_q)");
+    EXPECT_EQ(lines[2], R"({"event":"bloomhold_qv_playtime"})");
+}
+
 TEST_F(DesktopNativeSideTest, AttributionComesFromTheSettingOrganicByDefault) {
     Install(Settings());
     Analytics::QueryAttributionStatus();

@@ -22,6 +22,16 @@ constexpr std::string_view kContext = "DesktopNativeSide";
 
 void Note(const std::string& text) { engine::Log::Info(text, kContext); }
 
+// True for a missing or empty file and for one whose last byte is a newline.
+bool EndsWithNewline(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return true;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last == '\n';
+}
+
 // The i-th argument when it has type T, else null.
 template <class T>
 const T* Arg(const engine::NativeArgs& args, std::size_t i) {
@@ -179,7 +189,8 @@ void DesktopNativeSide::WriteEvent(const std::string& name, const std::string& j
         std::error_code ignored;
         if (settings_.analyticsFile.has_parent_path())
             std::filesystem::create_directories(settings_.analyticsFile.parent_path(), ignored);
-        analytics_.open(settings_.analyticsFile, std::ios::out | std::ios::app);
+        startNewLine_ = !EndsWithNewline(settings_.analyticsFile);
+        analytics_.open(settings_.analyticsFile, std::ios::out | std::ios::app | std::ios::binary);
         if (!analytics_) {
             analyticsFailed_ = true;
             engine::Log::Error("cannot open the analytics file " + settings_.analyticsFile.string() +
@@ -188,8 +199,22 @@ void DesktopNativeSide::WriteEvent(const std::string& name, const std::string& j
             return Note("analytics " + text);
         }
     }
-    analytics_ << text << '\n';
-    analytics_.flush();  // a crash keeps every event written so far
+    // One write of the whole line, flushed at once, so a crash keeps every event written so far.
+    const std::string whole = (startNewLine_ ? "\n" : "") + text + "\n";
+    analytics_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    analytics_.flush();
+    if (!analytics_) {
+        analytics_.clear();  // try the next event again
+        startNewLine_ = true;  // part of this line may have reached the file
+        if (!analyticsWriteFailed_) {
+            analyticsWriteFailed_ = true;
+            engine::Log::Error("cannot write the analytics file " + settings_.analyticsFile.string() +
+                                   "; events that fail go to the log instead",
+                               kContext);
+        }
+        return Note("analytics " + text);
+    }
+    startNewLine_ = false;
     ++eventsWritten_;
 }
 

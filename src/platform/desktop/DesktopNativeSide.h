@@ -8,7 +8,10 @@
 // - interstitials report started and closed; they and banners are written to the engine log
 //   (a stop switch or an organic block is honoured and logged);
 // - analytics events are appended to `analyticsFile`, one JSON object per line:
-//   {"event":"<name>","params":{...}} (params left out for an event without any);
+//   {"event":"<name>","params":{...}} (params left out for an event without any). Each line is
+//   written whole and flushed; a file that does not end with a newline (a line torn by an
+//   earlier failure) gets one first. A write that fails (disk full) is logged once (error),
+//   the event goes to the engine log instead, and later events are tried again on a new line;
 // - the attribution status is `attributionStatus` (organic by default);
 // - vibration is written to the engine log;
 // - the version name is the program's own unless `versionName` is given.
@@ -74,7 +77,9 @@ private:
     std::shared_ptr<engine::NativeInbox> inbox_;
     DesktopNativeSettings settings_;
     std::ofstream analytics_;
-    bool analyticsFailed_ = false;
+    bool analyticsFailed_ = false;     // the file cannot be opened: events go to the log
+    bool analyticsWriteFailed_ = false;  // a write failed (said once); the file may end torn
+    bool startNewLine_ = false;          // the next line first ends a torn one
     std::int64_t eventsWritten_ = 0;
     bool bannerShown_ = false;
     bool adsStopped_ = false;
