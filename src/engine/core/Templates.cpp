@@ -31,6 +31,13 @@ void Templates::Unregister(std::string_view path) { Registry().erase(Key(path));
 
 void Templates::Clear() { Registry().clear(); }
 
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> out;
+    out.reserve(Registry().size());
+    for (const auto& [path, builder] : Registry()) out.push_back(path);
+    return out;
+}
+
 GameObject* Instantiate(std::string_view path, GameObject* parent) {
     std::string key = Key(path);
     auto it = Registry().find(key);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     static bool Has(std::string_view path);
     static void Unregister(std::string_view path);
     static void Clear();
+    // Every registered path, sorted (forward slashes).
+    static std::vector<std::string> Paths();
 };
 
 // A new copy of the template under `parent` (nullptr: a new root) in the current engine's
