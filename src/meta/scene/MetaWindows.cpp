@@ -14,6 +14,7 @@
 #include "meta/daily/DailyTemplates.h"
 #include "meta/quest/QuestTemplates.h"
 #include "meta/pets/PetTemplates.h"
+#include "meta/wheel/WheelTemplates.h"
 #include "meta/rebirth/NewLiveInfoWindow.h"
 #include "meta/rebirth/NewLiveRewardWindow.h"
 #include "meta/rebirth/WatchVideoRebornWindow.h"
@@ -174,6 +175,7 @@ void RegisterMetaWindows() {
     RegisterSkillSlotWindows();
     RegisterChartWindows();
     RegisterPetWindows();
+    RegisterWheelWindows();
 }
 
 }  // namespace bloomhold
