@@ -41,7 +41,6 @@ using enum bloomhold::WindowName;
 // test fails while a built window is still listed, and when a listed one goes missing it
 // fails too, so the list only ever shrinks.
 const std::vector<WindowName> kStillStandIns = {
-    WheelWindow,
 };
 
 class StandInWindowsTest : public ::testing::Test {
