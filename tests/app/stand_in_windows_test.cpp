@@ -152,6 +152,7 @@ TEST_F(StandInWindowsTest, EveryStandInClosesOnItsButtonAndOnTheBackKey) {
 }
 
 TEST_F(StandInWindowsTest, TheCallerWaitingForAStandInGoesOnOnceWhenItCloses) {
+    if (kStillStandIns.empty()) GTEST_SKIP() << "every window is built: no stand-in is left to wait for";
     Launch();
     int wentOn = 0;
     bloomhold::SetStandInClosing(WheelWindow, [&wentOn] { ++wentOn; });
