@@ -2,9 +2,11 @@
 // screen's pet tab opens the grid; upgrades with diamonds and by video; a pet dragged onto a
 // place fights in the next fight; swaps and take-downs are stored as shown; a locked place is
 // bought with exactly its stars; a tapped cage, its video and the trial's end lead to the sale,
-// whose purchase spends 0.8 of the price and grants the pet through the reward popup.
+// whose purchase spends 0.8 of the price and grants the pet through the reward popup; the
+// automatic player places an owned pet that stands on no place and leaves the screen again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/scene/GameScene.h"
 #include "battle/drops/Spawners.h"
 #include "battle/enemy/EnemyManager.h"
@@ -261,6 +264,36 @@ TEST_F(PetScreensAcceptanceTest, TheTutorialsDragOverlayLiesOverTheListsFirstPet
     };
     EXPECT_TRUE(under("Bar/Choice/Viewport/Content/Row"));
     for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(under("Bar/Places/Place" + std::to_string(slot))) << slot;
+}
+
+TEST_F(PetScreensAcceptanceTest, TheAutomaticPlayerPlacesAnOwnedUnplacedPetAndLeavesThePetScreenAgain) {
+    Launch({{6, 3, 0}, {8, 1, 0}});
+    ASSERT_TRUE(Pets().ActivePets.GetValue().Empty());
+    const std::string diamonds = Pets().GetPetUpgradeCost(6);  // one upgrade of the better pet
+    Progress().CurDiamond.SetValue(diamonds);
+    bloomhold::AutoPlayer player(Runner().engine());
+    double longestOpen = 0.0;
+    double openSince = -1.0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        player.BeforeFrame();
+        Runner().Step();
+        const double now = Runner().engine().clock().RealtimeSinceStartup();
+        if (!IsOpen(WindowName::PetWindow)) {
+            openSince = -1.0;
+        } else if (openSince < 0.0) {
+            openSince = now;
+        } else {
+            longestOpen = std::max(longestOpen, now - openSince);
+        }
+    }
+    // Both pets are placed by drags, the better one (level 3) first onto the first place.
+    EXPECT_EQ(PetOn(1), 6);
+    EXPECT_TRUE(Pets().ActivePets.ContainsKey(8));
+    // The diamonds are spent on upgrades the screen offered.
+    EXPECT_GT(Pets().GetPetLevel(6) + Pets().GetPetLevel(8), 4);
+    EXPECT_NE(Progress().CurDiamond.GetValue(), diamonds);
+    EXPECT_FALSE(IsOpen(WindowName::PetWindow));
+    EXPECT_LT(longestOpen, 15.0);  // never held on the pet screen
 }
 
 }  // namespace

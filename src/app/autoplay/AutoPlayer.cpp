@@ -49,7 +49,7 @@ bool IsBelow(const engine::GameObject* object, const engine::GameObject& ancesto
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings)
-    : engine_(&engine), field_(engine), guide_(engine), hero_(engine), settings_(settings), random_(settings.seed) {}
+    : engine_(&engine), field_(engine), guide_(engine), hero_(engine), pets_(engine), settings_(settings), random_(settings.seed) {}
 
 void AutoPlayer::Attach(GameController& controller) {
     if (attached_) return;
@@ -68,9 +68,10 @@ void AutoPlayer::BeforeFrame() {
         fingerDown_ = false;
         return;
     }
+    if (pets_.DriveDrag(feed, kFinger)) return;
     const double now = engine_->clock().RealtimeSinceStartup();
     if (now + 1e-9 < nextActionAt_) return;
-    if (TryHeroShop(now) || TryButton(now) || TryGuide(now)) {
+    if (TryHeroShop(now) || TryPets(now) || TryButton(now) || TryGuide(now)) {
         stuckSince_ = -1.0;
         return;
     }
@@ -126,6 +127,16 @@ bool AutoPlayer::TryBackKey(double now) {
     ++stats_.backKeys;
     stuckSince_ = -1.0;
     nextActionAt_ = now + settings_.buttonLookTime;
+    return true;
+}
+
+bool AutoPlayer::TryPets(double now) {
+    engine::GameObject* tap = pets_.Next(now);
+    if (pets_.Busy(now)) return true;  // a drag started, or its drop is still redrawing
+    if (tap == nullptr) return false;
+    const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*tap);
+    if (!TapWouldReach(*tap, point)) return false;
+    if (LookThenTap(*tap, point, now)) ++stats_.buttonTaps;
     return true;
 }
 

@@ -7,7 +7,8 @@
 //     it) is tapped at its screen point once it has stood on the screen for a moment, and
 //     only when a tap there would really land on it;
 //   - before those, the hero's purchases (HeroShopper): the hero tab when its red point is
-//     up, the attack upgrade and the next skill's learn on the hero screen;
+//     up, the attack upgrade and the next skill's learn on the hero screen; then the pets'
+//     (PetKeeper): the pet tab, a drag of the best unplaced pet onto a free place, upgrades;
 //   - otherwise, while the tutorial shows something, it taps where the tutorial points (the
 //     target of its highlight, else its speech panel), again after a moment's look;
 //   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
@@ -24,6 +25,7 @@
 #include "app/autoplay/FieldView.h"
 #include "app/autoplay/GuideView.h"
 #include "app/autoplay/HeroShopper.h"
+#include "app/autoplay/PetKeeper.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -91,6 +93,7 @@ private:
 
     bool TryButton(double now);
     bool TryHeroShop(double now);
+    bool TryPets(double now);
     bool TryGuide(double now);
     // Taps once `target` has been looked at long enough; true when it tapped.
     bool LookThenTap(engine::GameObject& target, engine::Vec2 screen, double now);
@@ -107,6 +110,7 @@ private:
     FieldView field_;
     GuideView guide_;
     HeroShopper hero_;
+    PetKeeper pets_;
     AutoPlayerSettings settings_;
     engine::Random random_;
     engine::ScopedSubscription reload_;

@@ -1,0 +1,141 @@
+#include "app/autoplay/PetKeeper.h"
+
+#include <string>
+
+#include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/window/UIBaseWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "foundation/stores/PetCollection.h"
+#include "meta/pets/PetChoice.h"
+#include "meta/pets/PetSlots.h"
+#include "meta/pets/PetViewItem.h"
+
+namespace bloomhold {
+
+namespace {
+
+constexpr std::int32_t kPlaces = 6;
+constexpr double kSettle = 0.8;  // real seconds after a drop for the screen to redraw
+
+bool Shown(const engine::GameObject* part) { return part != nullptr && part->ActiveInHierarchy(); }
+
+engine::GameObject* Pressable(engine::GameObject* part) {
+    if (!Shown(part)) return nullptr;
+    const engine::Button* button = part->GetComponent<engine::Button>();
+    return button != nullptr && button->IsInteractable() ? part : nullptr;
+}
+
+UIBaseWindow* ShownWindow(UIManager& ui, WindowName id) {
+    UIBaseWindow* window = ui.IsShowWindow(id) ? ui.FindWindow(id) : nullptr;
+    return window != nullptr && window->GetDisplayState() == DisplayState::Show ? window : nullptr;
+}
+
+bool IsPlaced(std::int32_t pet) { return PetCollection::Instance().ActivePets.ContainsKey(pet); }
+
+std::int32_t FreePlace() {
+    for (std::int32_t slot = 1; slot <= kPlaces; ++slot)
+        if (!pet_slots::IsLocked(slot) && pet_slots::PetOnSlot(slot) == -1) return slot;
+    return 0;
+}
+
+bool HasUnplacedPet() {
+    for (std::int32_t pet : PetCollection::Instance().UnlockPets.GetValue())
+        if (!IsPlaced(pet)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool PetKeeper::DriveDrag(engine::InputFeed& feed, int finger) {
+    if (step_ < 0) return false;
+    if (step_ == 0) {
+        feed.PointerDown(finger, from_);
+    } else if (step_ <= kMoves) {
+        feed.PointerMove(finger, engine::Lerp(from_, to_, static_cast<float>(step_) / static_cast<float>(kMoves)));
+    } else {
+        feed.PointerUp(finger, to_);
+        step_ = -1;
+        return true;
+    }
+    ++step_;
+    return true;
+}
+
+engine::GameObject* PetKeeper::Next(double now) {
+    auto ui = UIManager::Instance();
+    if (!ui || Busy(now)) return nullptr;
+    if (ui->IsShowWindow(WindowName::PetWindow)) {
+        nextTabAt_ = now + tabPause_;  // counted from the screen's closing
+        return OnPetScreen(now);
+    }
+    dragsThisVisit_ = 0;
+    // Only from the bare main screen over the fight: no popup, no other screen, no tutorial.
+    for (WindowName open : ui->ShowedWindowNames())
+        if (open != WindowName::MainWindow && open != WindowName::FightWindow) return nullptr;
+    if (Shown(engine_->scene().Find("UIFramework/UICanvas/UIGuide/GuideMask"))) return nullptr;
+    if (now + 1e-9 < nextTabAt_) return nullptr;
+    UIBaseWindow* main = ShownWindow(*ui, WindowName::MainWindow);
+    engine::GameObject* tab = main != nullptr ? Pressable(main->gameObject().Find("Tabs/BtnPet")) : nullptr;
+    if (tab == nullptr) return nullptr;
+    const bool wanted = Shown(tab->Find("RedPoint")) || (HasUnplacedPet() && FreePlace() != 0);
+    return wanted ? tab : nullptr;
+}
+
+engine::GameObject* PetKeeper::OnPetScreen(double now) {
+    auto ui = UIManager::Instance();
+    // Something over the screen (a popup it opened) is the general buttons' business.
+    for (WindowName open : ui->ShowedWindowNames())
+        if (open != WindowName::MainWindow && open != WindowName::FightWindow && open != WindowName::PetWindow) return nullptr;
+    UIBaseWindow* screen = ShownWindow(*ui, WindowName::PetWindow);
+    if (screen == nullptr) return nullptr;
+    if (StartDrag(now)) return nullptr;
+    engine::GameObject& root = screen->gameObject();
+    // Upgrades the pets on places first, then the others.
+    for (bool placed : {true, false}) {
+        for (std::size_t n = 1;; ++n) {
+            engine::GameObject* view = root.Find("List/Pet" + std::to_string(n));
+            if (view == nullptr) break;
+            const auto* item = view->GetComponent<PetViewItem>();
+            if (item == nullptr || IsPlaced(item->PetId()) != placed) continue;
+            if (engine::GameObject* upgrade = Pressable(view->Find("BtnUpgrade"))) return upgrade;
+        }
+    }
+    return nullptr;
+}
+
+bool PetKeeper::StartDrag(double now) {
+    if (dragsThisVisit_ >= kPlaces) return false;
+    const std::int32_t slot = FreePlace();
+    if (slot == 0) return false;
+    UIBaseWindow* screen = UIManager::Instance()->FindWindow(WindowName::PetWindow);
+    engine::GameObject* content = screen->gameObject().Find("Bar/Choice/Viewport/Content");
+    engine::GameObject* place = screen->gameObject().Find("Bar/Places/Place" + std::to_string(slot));
+    if (content == nullptr || !Shown(place)) return false;
+    const PetCollection& pets = PetCollection::Instance();
+    engine::GameObject* best = nullptr;
+    std::int32_t bestPet = 0;
+    std::int32_t bestLevel = 0;
+    for (engine::GameObject* row : content->Children()) {
+        const auto* item = row->GetComponent<PetChoiceItem>();
+        if (!Shown(row) || item == nullptr || item->PetId() <= 0) continue;
+        const std::int32_t level = pets.GetPetLevel(item->PetId());
+        if (best != nullptr && (level < bestLevel || (level == bestLevel && item->PetId() > bestPet))) continue;
+        best = row;
+        bestPet = item->PetId();
+        bestLevel = level;
+    }
+    if (best == nullptr) return false;
+    from_ = engine::UiDriver::ScreenPointOf(*best);
+    to_ = engine::UiDriver::ScreenPointOf(*place);
+    step_ = 0;
+    ++dragsThisVisit_;
+    settleUntil_ = now + kSettle;
+    return true;
+}
+
+}  // namespace bloomhold
