@@ -160,7 +160,12 @@ TEST(ProgramKillTest, AKilledRunLeavesAnIntactStoreAndTheNextRunGoesOn) {
     const std::uint32_t seed = std::random_device{}();
     SCOPED_TRACE("kill moments drawn with seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAfterMs(20, 700);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSlower = 5;  // a sanitizer build starts and plays several times slower
+#else
+    constexpr int kSlower = 1;
+#endif
+    std::uniform_int_distribution<int> killAfterMs(20 * kSlower, 700 * kSlower);
 
     Standing last;
     int killed = 0;

@@ -232,6 +232,9 @@ TEST_F(SqlitePrefsTest, AStorePathThatCannotBeUsedKeepsWorkingInMemoryAndSaysSo)
 // A healthy file the process cannot open (here: no file descriptor left) is not damage: it
 // stays where it is, whole, and the run goes on in memory saying why.
 TEST_F(SqlitePrefsTest, AHealthyFileThatCannotBeOpenedIsLeftWhereItIs) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "using up every file descriptor starves the sanitizer runtime itself";
+#endif
     WriteHealthyStore(3);
     const std::string before = ReadFile(path_);
     std::vector<int> held;
