@@ -94,9 +94,10 @@ protected:
         return o.AddComponent<engine::Image>();
     }
 
-    sdltest::Picture Draw() { return sdltest::Draw(runner.scene(), kWidth, kHeight); }
+    sdltest::Picture Draw() { return sdltest::Draw(runner.scene(), kWidth, kHeight, &counts); }
 
     engine::HeadlessRunner runner;
+    engine::sdl::DrawCounts counts;  // of the last Draw
 
 private:
     fs::path previous_;
@@ -113,6 +114,9 @@ TEST_F(DrawnArtTest, ASpriteWithoutAPictureDrawsTheArtOfItsNameMirroredWhenFlipp
     EXPECT_TRUE(Near(pic.AtScreen(130, 150), Rgba{0, 0, 255, 255})) << sdltest::Describe(pic.AtScreen(130, 150));
     EXPECT_TRUE(Near(flipped.AtScreen(70, 150), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(flipped.AtScreen(130, 150), Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(counts.pictures, 1);
+    EXPECT_EQ(counts.placeholders, 0);
+    EXPECT_EQ(counts.labels, 0);
 }
 
 TEST_F(DrawnArtTest, ANameWithoutArtOrWithABrokenFileIsAPlaceholder) {
@@ -121,6 +125,11 @@ TEST_F(DrawnArtTest, ANameWithoutArtOrWithABrokenFileIsAPlaceholder) {
         auto& sr = AddFigure(name);
         const sdltest::Picture pic = Draw();
         EXPECT_TRUE(Near(pic.AtScreen(75, 140), hero)) << name << " " << sdltest::Describe(pic.AtScreen(75, 140));
+        // Counted as a placeholder carrying its name.
+        EXPECT_EQ(counts.pictures, 0) << name;
+        EXPECT_EQ(counts.placeholders, 1) << name;
+        EXPECT_EQ(counts.labels, 1) << name;
+        EXPECT_EQ(counts.firstLabel, name);
         runner.scene().Destroy(sr.gameObject());
         runner.Step(1);
     }

@@ -78,14 +78,16 @@ private:
     engine::sdl::SurfacePtr surface_;
 };
 
-// The scene drawn at `width` x `height` (the engine's screen should have that size).
-inline Picture Draw(const engine::Scene& scene, int width, int height) {
+// The scene drawn at `width` x `height` (the engine's screen should have that size); `counts`
+// receives what the drawer counted.
+inline Picture Draw(const engine::Scene& scene, int width, int height, engine::sdl::DrawCounts* counts = nullptr) {
     static const auto libraries = engine::sdl::SdlLibraries::Acquire();
     engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     {
         engine::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
         engine::sdl::SceneDrawer drawer(renderer.get());
         drawer.Draw(scene);
+        if (counts != nullptr) *counts = drawer.Counts();
         SDL_RenderPresent(renderer.get());
     }
     return Picture(std::move(surface));

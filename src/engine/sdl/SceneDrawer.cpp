@@ -104,8 +104,8 @@ Color Flashed(Color base, const MaterialProperties& m) {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight)
-        : r_(r), text_(text), pictures_(pictures), height_(outputHeight) {}
+    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight, DrawCounts& counts)
+        : r_(r), text_(text), pictures_(pictures), height_(outputHeight), counts_(counts) {}
 
     SDL_FPoint Out(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
 
@@ -222,6 +222,7 @@ public:
         if (img.texture == nullptr) return;
         const float scale = std::min(1.0f, (maxWidth - 4.0f) / static_cast<float>(img.width));
         if (scale <= 0.3f) return;
+        if (counts_.labels++ == 0) counts_.firstLabel = name;
         const float w = static_cast<float>(img.width) * scale;
         const float h = static_cast<float>(img.height) * scale;
         const SDL_FRect at{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
@@ -254,6 +255,7 @@ public:
         const Color fill = Multiply(style.fill, tint);
         const Color outline = Multiply(style.outline, tint);
         const float edge = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+        ++counts_.placeholders;
         if (Spans(q, style.shape, fill, outline, edge)) {
             if (style.shape == PlaceholderShape::CrossedRect) Triangles(q, CrossTriangles(w, h, edge * 1.5f), outline);
             if (style.label && !name.empty() && w >= 28.0f && h >= 14.0f) Label(name, q.Map({0.5f, 0.5f}), w, h, tint.a);
@@ -325,6 +327,7 @@ public:
                 const std::vector<Triangle>& area, bool wholeShape) {
         const Picture pic = pictures_.For(sprite);
         if (pic.texture != nullptr) {
+            ++counts_.pictures;
             if (wholeShape && pic.art != nullptr && pic.art->Sliced()) {
                 NineSlice(q, pic, color);
                 return;
@@ -343,6 +346,7 @@ public:
         if (wholeShape) {
             Placeholder(q, kind, color, sprite.name);
         } else {
+            ++counts_.placeholders;
             Triangles(q, area, Multiply(StyleOf(kind).fill, color));
         }
     }
@@ -438,6 +442,7 @@ private:
     TextPainter& text_;
     PictureBook& pictures_;
     int height_;
+    DrawCounts& counts_;
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_FRect> edgeRows_;  // scratch of Spans
     std::vector<SDL_FRect> fillRows_;
@@ -511,6 +516,8 @@ void SceneDrawer::Draw(const Scene& scene) {
     int w = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &outputHeight_);
     pictures_.SetScale(static_cast<float>(outputHeight_) / kReferenceHeight);
+    counts_.pictures = counts_.placeholders = counts_.labels = 0;
+    counts_.firstLabel.clear();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -521,7 +528,7 @@ void SceneDrawer::Draw(const Scene& scene) {
 }
 
 void SceneDrawer::DrawPassItems(const DrawPass& pass) {
-    Painter p(renderer_, text_, pictures_, outputHeight_);
+    Painter p(renderer_, text_, pictures_, outputHeight_, counts_);
     const SDL_Rect area = p.OutRect(pass.pixelRect);
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &area);
@@ -534,7 +541,7 @@ void SceneDrawer::DrawPassItems(const DrawPass& pass) {
 }
 
 void SceneDrawer::DrawItemOf(const DrawPass& pass, const DrawItem& item) {
-    Painter p(renderer_, text_, pictures_, outputHeight_);
+    Painter p(renderer_, text_, pictures_, outputHeight_, counts_);
     SDL_Rect area = p.OutRect(pass.pixelRect);
     if (item.clip) {
         const SDL_Rect clip = p.OutRect(*item.clip);

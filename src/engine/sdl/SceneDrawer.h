@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "engine/sdl/PictureBook.h"
 #include "engine/sdl/SdlHandles.h"
@@ -24,6 +25,19 @@ namespace engine::sdl {
 struct DrawItem;
 struct DrawPass;
 
+// What one Draw put on the screen: how many sprites found a picture and how many fell back to
+// their placeholder (checked by the screenshot tests; a named sprite should never fall back).
+struct DrawCounts {
+    // Sprites drawn from a picture: their own, or the art of their name.
+    int pictures = 0;
+    // Sprites drawn as their kind's placeholder shape.
+    int placeholders = 0;
+    // Placeholders with their sprite's name written on them.
+    int labels = 0;
+    // The name on the first of those labels; empty when there is none.
+    std::string firstLabel;
+};
+
 class SceneDrawer {
 public:
     explicit SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile = TextPainter::DefaultFontFile());
@@ -33,6 +47,9 @@ public:
     // Draws the whole picture; the renderer's output should be the engine's screen size.
     void Draw(const Scene& scene);
 
+    // The counts of the last Draw.
+    const DrawCounts& Counts() const { return counts_; }
+
 private:
     void DrawPassItems(const DrawPass& pass);
     void DrawItemOf(const DrawPass& pass, const DrawItem& item);
@@ -41,6 +58,7 @@ private:
     TextPainter text_;
     PictureBook pictures_;
     int outputHeight_ = 0;
+    DrawCounts counts_;
 };
 
 }  // namespace engine::sdl

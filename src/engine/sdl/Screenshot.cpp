@@ -13,7 +13,7 @@
 
 namespace engine::sdl {
 
-std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width, int height) {
+std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width, int height, DrawCounts* counts) {
     if (width <= 0 || height <= 0) {
         width = Screen::Width();
         height = Screen::Height();
@@ -28,6 +28,7 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
         if (!renderer) return std::string("SDL's software renderer does not start: ") + SDL_GetError();
         SceneDrawer drawer(renderer.get());
         drawer.Draw(scene);
+        if (counts != nullptr) *counts = drawer.Counts();
         DrawCurrentGui(renderer.get());
         SDL_RenderPresent(renderer.get());
     }

@@ -14,9 +14,13 @@ class Scene;
 
 namespace engine::sdl {
 
+struct DrawCounts;
+
 // Draws `scene` at `width` x `height` pixels (the engine's screen size when 0) and writes the
-// PNG. Returns an empty string when the file was written, otherwise what went wrong.
-std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width = 0, int height = 0);
+// PNG; `counts` (when given) receives what the drawer counted. Returns an empty string when
+// the file was written, otherwise what went wrong.
+std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width = 0, int height = 0,
+                           DrawCounts* counts = nullptr);
 
 // Takes one screenshot of the current engine's scene at the first render step at or after
 // `gameSeconds` of game time. Register with Engine::AddService; the run loop stops once
