@@ -50,9 +50,10 @@ void UIManager::RegisterWindows() {
         const WindowName id = window->GetWindowName();
         if (auto known = allWindows_.find(id); known != allWindows_.end() && known->second) {
             // The first window keeps the id; the second stays unregistered under the root.
+            const auto& kept = *known->second.Get();
+            const auto& added = *window;
             Dbg::LogErrorFormat("allWindows already has {0},contains script name is :{1}, new script name is :{2}",
-                                WindowNameText(id), ShortTypeName(typeid(*known->second.Get())),
-                                ShortTypeName(typeid(*window)));
+                                WindowNameText(id), ShortTypeName(typeid(kept)), ShortTypeName(typeid(added)));
             continue;
         }
         allWindows_[id] = window;

@@ -55,7 +55,8 @@ void NativeService::SetChannel(std::unique_ptr<NativeChannel> channel) {
 void NativeService::CollectInput() {
     Engine* engine = Engine::CurrentOrNull();
     const double realDelta = engine != nullptr ? static_cast<double>(engine->clock().UnscaledDeltaTime()) : 0.0;
-    CallGuarded(CallSite{"NativeChannel.Tick", nullptr, &typeid(*channel_)}, [&] { channel_->Tick(realDelta); });
+    NativeChannel& channel = *channel_;
+    CallGuarded(CallSite{"NativeChannel.Tick", nullptr, &typeid(channel)}, [&] { channel.Tick(realDelta); });
     DeliverPending();
 }
 
