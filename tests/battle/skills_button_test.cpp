@@ -46,7 +46,7 @@ protected:
         return button;
     }
 
-    bloomhold::MainScreenBattleParts parts_;
+    bloomhold::MainScreenBattleRefs parts_;
 };
 
 TEST_F(SkillButtonTest, ADurationSkillRunsItsDurationRemovesItsEffectAndCoolsDown) {

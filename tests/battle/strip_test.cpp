@@ -43,7 +43,7 @@ protected:
         Strip().InitDisplay();
     }
 
-    bloomhold::MainScreenBattleParts parts_;
+    bloomhold::MainScreenBattleRefs parts_;
 };
 
 TEST_F(StripTest, TheLayoutFollowsTheMission) {

@@ -24,7 +24,7 @@ struct BeanVibrationClock final : Singleton<BeanVibrationClock> {
 
 }  // namespace
 
-Bullet::Bullet(BulletParts parts) : parts_(std::move(parts)) { SetBody(parts_.rigidbody.Get()); }
+Bullet::Bullet(BulletRefs refs) : refs_(std::move(refs)) { SetBody(refs_.rigidbody.Get()); }
 
 engine::DateTime Bullet::LastVibrationTime() { return BeanVibrationClock::Instance().last; }
 
@@ -44,14 +44,14 @@ void Bullet::Init(const BulletInfo& row, float x, float y, engine::Vec2 force) {
 }
 
 void Bullet::ApplySprite() {
-    engine::SpriteRenderer* renderer = parts_.spriteRenderer.Get();
+    engine::SpriteRenderer* renderer = refs_.spriteRenderer.Get();
     if (renderer == nullptr) return;
     renderer->SetSprite(AtlasUtil::GetSprite(bulletInfo_.atlasName, bulletInfo_.spriteName));
     TakePickBox(*renderer);
 }
 
 void Bullet::ShowTrail(bool shown) {
-    if (engine::GameObject* trail = parts_.trail.Get()) trail->SetActive(shown);
+    if (engine::GameObject* trail = refs_.trail.Get()) trail->SetActive(shown);
 }
 
 void Bullet::OnTouch() {
@@ -96,7 +96,7 @@ void Bullet::CheckCreateRedEffect() {
 }
 
 void Bullet::CreateRedEffect() {
-    engine::GameObject* glow = engine::Instantiate(parts_.redEffectPrefab, &gameObject());
+    engine::GameObject* glow = engine::Instantiate(refs_.redEffectPrefab, &gameObject());
     if (glow == nullptr) return;  // logged by the template store
     glow->SetActive(true);
     redEffect_ = glow;

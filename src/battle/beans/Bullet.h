@@ -25,7 +25,7 @@ class SpriteRenderer;
 namespace bloomhold {
 
 // The parts of the bean template.
-struct BulletParts {
+struct BulletRefs {
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::GameObject> trail;  // shown while the bean flies to the magazine
     engine::Ref<engine::Rigidbody2D> rigidbody;
@@ -35,7 +35,7 @@ struct BulletParts {
 class Bullet : public Dropable {
 public:
     Bullet() = default;
-    explicit Bullet(BulletParts parts);
+    explicit Bullet(BulletRefs refs);
 
     // Ready on the field with `row`; an impulse when the force is not zero.
     void Init(const BulletInfo& row, engine::Vec2 force);
@@ -58,8 +58,8 @@ public:
     const BulletInfo& Info() const { return bulletInfo_; }
     bool IsLoading() const { return isLoading_; }
     bool HasRedEffect() const { return static_cast<bool>(redEffect_); }
-    engine::SpriteRenderer* Renderer() const { return parts_.spriteRenderer.Get(); }
-    engine::GameObject* Trail() const { return parts_.trail.Get(); }
+    engine::SpriteRenderer* Renderer() const { return refs_.spriteRenderer.Get(); }
+    engine::GameObject* Trail() const { return refs_.trail.Get(); }
 
     // When a red bean last buzzed the phone (shared by all beans; the earliest date at first).
     static engine::DateTime LastVibrationTime();
@@ -69,7 +69,7 @@ private:
     void ShowTrail(bool shown);
     void Vibration();
 
-    BulletParts parts_;
+    BulletRefs refs_;
     BulletInfo bulletInfo_;
     engine::Ref<engine::GameObject> redEffect_;
     bool isLoading_ = false;

@@ -15,15 +15,15 @@
 namespace bloomhold {
 
 void BulletFlame::ShootToEnemy(engine::Vec3 target, const BulletInfo& row, float speed, float acceleration) {
-    if (engine::TrailRenderer* trail = parts_.trail.Get()) {
+    if (engine::TrailRenderer* trail = refs_.trail.Get()) {
         trail->SetEnabled(true);
         trail->SetEmitting(true);
     }
     bulletInfo_ = row;
-    if (engine::SpriteRenderer* sprite = parts_.spriteRenderer.Get())
+    if (engine::SpriteRenderer* sprite = refs_.spriteRenderer.Get())
         sprite->SetSprite(AtlasUtil::GetSprite(row.atlasName, row.frameSpriteName));
     gameObject().SetActive(true);
-    FlyAble* fly = parts_.flyAble.Get();
+    FlyAble* fly = refs_.flyAble.Get();
     if (fly == nullptr) {
         OnFlyEnd();
         return;
@@ -50,7 +50,7 @@ void BulletFlame::OnFlyEnd() {
 }
 
 void BulletFlame::Release() {
-    if (engine::TrailRenderer* trail = parts_.trail.Get()) {
+    if (engine::TrailRenderer* trail = refs_.trail.Get()) {
         trail->Clear();
         trail->SetEnabled(false);
     }

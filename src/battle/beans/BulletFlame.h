@@ -23,7 +23,7 @@ namespace bloomhold {
 
 class FlyAble;
 
-struct BulletFlameParts {
+struct BulletFlameRefs {
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::TrailRenderer> trail;
     engine::Ref<FlyAble> flyAble;
@@ -32,7 +32,7 @@ struct BulletFlameParts {
 class BulletFlame : public CachedComponent {
 public:
     BulletFlame() = default;
-    explicit BulletFlame(BulletFlameParts parts) : parts_(std::move(parts)) {}
+    explicit BulletFlame(BulletFlameRefs refs) : refs_(std::move(refs)) {}
 
     void ShootToEnemy(engine::Vec3 target, const BulletInfo& row, float speed, float acceleration);
     // Trail cleared and hidden.
@@ -46,7 +46,7 @@ public:
 private:
     void OnFlyEnd();
 
-    BulletFlameParts parts_;
+    BulletFlameRefs refs_;
     BulletInfo bulletInfo_;
 };
 

@@ -18,26 +18,26 @@ engine::Color As32Bit(engine::Color c) { return engine::Color::FromRgba32(c.ToRg
 
 void DamageText::Show(std::string_view amount, DamageType damageType, int sortingOrder) {
     gameObject().SetActive(true);
-    engine::Text* label = parts_.damageTxt.Get();
+    engine::Text* label = refs_.damageTxt.Get();
     if (label != nullptr) label->SetText("-" + BigNumberUtil::ToUnitString(amount));
-    if (engine::Canvas* own = parts_.canvas.Get()) own->SetSortingOrder(sortingOrder);
+    if (engine::Canvas* own = refs_.canvas.Get()) own->SetSortingOrder(sortingOrder);
     if (label == nullptr) return;
     switch (damageType) {
         case DamageType::Normal:
-            label->SetColor(parts_.normalColor);
-            label->SetOutlineColor(As32Bit(parts_.normalOutlineColor));
+            label->SetColor(refs_.normalColor);
+            label->SetOutlineColor(As32Bit(refs_.normalOutlineColor));
             break;
         case DamageType::Poison:
-            label->SetColor(parts_.poisonColor);
-            label->SetOutlineColor(As32Bit(parts_.poisonOutlineColor));
+            label->SetColor(refs_.poisonColor);
+            label->SetOutlineColor(As32Bit(refs_.poisonOutlineColor));
             break;
         case DamageType::Fire:
-            label->SetColor(parts_.fireColor);
-            label->SetOutlineColor(As32Bit(parts_.fireOutlineColor));
+            label->SetColor(refs_.fireColor);
+            label->SetOutlineColor(As32Bit(refs_.fireOutlineColor));
             break;
         case DamageType::Frost:
-            label->SetColor(parts_.frostColor);
-            label->SetOutlineColor(As32Bit(parts_.frostOutlineColor));
+            label->SetColor(refs_.frostColor);
+            label->SetOutlineColor(As32Bit(refs_.frostOutlineColor));
             break;
         default:
             break;  // no colours of its own: the previous ones stay

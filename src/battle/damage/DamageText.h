@@ -19,7 +19,7 @@ class Text;
 namespace bloomhold {
 
 // The parts of the number's object template, set by its builder.
-struct DamageTextParts {
+struct DamageTextRefs {
     engine::Ref<engine::Text> damageTxt;
     engine::Ref<engine::Canvas> canvas;
     engine::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -35,17 +35,17 @@ struct DamageTextParts {
 class DamageText : public CachedComponent {
 public:
     DamageText() = default;
-    explicit DamageText(DamageTextParts parts) : parts_(std::move(parts)) {}
+    explicit DamageText(DamageTextRefs refs) : refs_(std::move(refs)) {}
 
     // Activates the number and writes `amount` (a big number as decimal text) in the kind's colours.
     void Show(std::string_view amount, DamageType damageType, int sortingOrder);
     // Deactivates the number.
     void Release();
 
-    const DamageTextParts& Parts() const { return parts_; }
+    const DamageTextRefs& Parts() const { return refs_; }
 
 private:
-    DamageTextParts parts_;
+    DamageTextRefs refs_;
 };
 
 }  // namespace bloomhold

@@ -9,12 +9,12 @@
 namespace bloomhold {
 
 float DamageTextRise::Progress() const {
-    if (!(parts_.duration > 0.0f)) return 1.0f;
-    return std::clamp(elapsed_ / parts_.duration, 0.0f, 1.0f);
+    if (!(refs_.duration > 0.0f)) return 1.0f;
+    return std::clamp(elapsed_ / refs_.duration, 0.0f, 1.0f);
 }
 
 void DamageTextRise::OnEnable() {
-    if (engine::GameObject* label = parts_.label.Get(); label != nullptr && !homeKnown_) {
+    if (engine::GameObject* label = refs_.label.Get(); label != nullptr && !homeKnown_) {
         labelHome_ = label->transform().LocalPosition();
         homeKnown_ = true;
     }
@@ -29,12 +29,12 @@ void DamageTextRise::Update() {
 
 void DamageTextRise::Apply() {
     const float t = Progress();
-    if (engine::GameObject* label = parts_.label.Get()) {
+    if (engine::GameObject* label = refs_.label.Get()) {
         const float eased = 1.0f - (1.0f - t) * (1.0f - t);  // quick start, soft stop
-        label->transform().SetLocalPosition(labelHome_ + engine::Vec3{0.0f, parts_.riseHeight * eased, 0.0f});
+        label->transform().SetLocalPosition(labelHome_ + engine::Vec3{0.0f, refs_.riseHeight * eased, 0.0f});
     }
-    if (engine::CanvasGroup* group = parts_.group.Get()) {
-        const float fadeFrom = std::clamp(parts_.fadeFrom, 0.0f, 0.999f);
+    if (engine::CanvasGroup* group = refs_.group.Get()) {
+        const float fadeFrom = std::clamp(refs_.fadeFrom, 0.0f, 0.999f);
         group->SetAlpha(t <= fadeFrom ? 1.0f : 1.0f - (t - fadeFrom) / (1.0f - fadeFrom));
     }
 }

@@ -15,7 +15,7 @@ class GameObject;
 
 namespace bloomhold {
 
-struct DamageTextRiseParts {
+struct DamageTextRiseRefs {
     engine::Ref<engine::GameObject> label;
     engine::Ref<engine::CanvasGroup> group;
     float duration = 0.8f;
@@ -26,7 +26,7 @@ struct DamageTextRiseParts {
 class DamageTextRise : public engine::Component {
 public:
     DamageTextRise() = default;
-    explicit DamageTextRise(DamageTextRiseParts parts) : parts_(std::move(parts)) {}
+    explicit DamageTextRise(DamageTextRiseRefs refs) : refs_(std::move(refs)) {}
 
     // Share of the animation played, 0 to 1.
     float Progress() const;
@@ -38,7 +38,7 @@ protected:
 private:
     void Apply();
 
-    DamageTextRiseParts parts_;
+    DamageTextRiseRefs refs_;
     float elapsed_ = 0.0f;
     engine::Vec3 labelHome_{};
     bool homeKnown_ = false;

@@ -34,11 +34,11 @@ void RegisterDamageTextTemplate() {
         label.SetOutlineWidth(2.0f);
         label.SetRaycastTarget(false);
 
-        DamageTextParts parts;
+        DamageTextRefs parts;
         parts.damageTxt = &label;
         parts.canvas = &canvas;
         root.AddComponent<DamageText>(parts);
-        root.AddComponent<DamageTextRise>(DamageTextRiseParts{&labelObject, &group, kShowSeconds, 1.2f, 0.6f});
+        root.AddComponent<DamageTextRise>(DamageTextRiseRefs{&labelObject, &group, kShowSeconds, 1.2f, 0.6f});
     });
 }
 

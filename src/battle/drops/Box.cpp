@@ -35,19 +35,19 @@ BoxLook LookOf(const std::string& rewardType) {
 
 }  // namespace
 
-Box::Box(DropBoxParts parts) : parts_(std::move(parts)) { SetBody(parts_.rigidbody.Get()); }
+Box::Box(DropBoxRefs refs) : refs_(std::move(refs)) { SetBody(refs_.rigidbody.Get()); }
 
 void Box::Init(const RewardData& reward, float x, float y) {
     boxInfo_ = reward;
     SetPhysics(false);
     transform().SetPosition({x - drop_box::kSideOffset, y, 0.0f});
-    if (engine::GameObject* red = parts_.redEffect.Get()) red->SetActive(false);
+    if (engine::GameObject* red = refs_.redEffect.Get()) red->SetActive(false);
     const BoxLook look = LookOf(reward.rewardType);
     if (!look.dropEvent.empty()) Analytics::LogEvent(look.dropEvent);
     entry_ = std::string(look.entry);
-    if (engine::GameObject* red = parts_.redEffect.Get()) red->SetActive(look.redEffect);
+    if (engine::GameObject* red = refs_.redEffect.Get()) red->SetActive(look.redEffect);
     Analytics::LogEventWithParams(AnalyticsEvents::BoxGet, {{std::string(AnalyticsEvents::ParamEntry), entry_}});
-    if (engine::SpriteRenderer* sprite = parts_.spriteRenderer.Get()) {
+    if (engine::SpriteRenderer* sprite = refs_.spriteRenderer.Get()) {
         sprite->SetSprite(AtlasUtil::GetSprite("Atlas/Bullet", look.icon));
         TakePickBox(*sprite);
     }
@@ -55,7 +55,7 @@ void Box::Init(const RewardData& reward, float x, float y) {
     auto arrived = [self] {
         if (Box* box = self.Get()) box->OnMoveEnd();
     };
-    if (PathMove* path = parts_.pathMove.Get())
+    if (PathMove* path = refs_.pathMove.Get())
         path->Move(arrived, {0.0f, y, 0.0f}, drop_box::kArcPath, drop_box::kArcSpeed, 0.0f, false, false);
     else
         OnMoveEnd();

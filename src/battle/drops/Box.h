@@ -31,7 +31,7 @@ namespace bloomhold {
 class PathMove;
 
 // The parts of the box and cage templates.
-struct DropBoxParts {
+struct DropBoxRefs {
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<PathMove> pathMove;
     engine::Ref<engine::GameObject> redEffect;  // boxes only
@@ -49,7 +49,7 @@ inline constexpr float kFallSpeed = -10.0f;
 class Box : public Dropable {
 public:
     Box() = default;
-    explicit Box(DropBoxParts parts);
+    explicit Box(DropBoxRefs refs);
 
     void Init(const RewardData& reward, float x, float y);
     void OnTouch() override;
@@ -61,7 +61,7 @@ public:
 private:
     void OnMoveEnd();
 
-    DropBoxParts parts_;
+    DropBoxRefs refs_;
     std::optional<RewardData> boxInfo_;
     std::string entry_ = "1";
 };

@@ -13,17 +13,17 @@ namespace {
 constexpr const char* kCollect = "Collect";
 }
 
-Coin::Coin(CoinParts parts) : parts_(std::move(parts)) { SetBody(parts_.rigidbody.Get()); }
+Coin::Coin(CoinRefs refs) : refs_(std::move(refs)) { SetBody(refs_.rigidbody.Get()); }
 
 void Coin::Init(std::string value) {
-    if (engine::Animator* ani = parts_.ani.Get()) {
+    if (engine::Animator* ani = refs_.ani.Get()) {
         const std::string state(ani->CurrentStateName());
         ani->Play(state, engine::Random::Global().Range(0.0f, 10.0f));
     }
     coinValue_ = std::move(value);
     Show(true);
     SetPhysics(true);
-    if (engine::SpriteRenderer* sprite = parts_.sprite.Get()) {
+    if (engine::SpriteRenderer* sprite = refs_.sprite.Get()) {
         sprite->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
         TakePickBox(*sprite);
     }
@@ -36,7 +36,7 @@ void Coin::Collect() {
     CancelInvoke(kCollect);
     if (IsTouched()) return;
     SetIsTouched(true);
-    if (engine::SpriteRenderer* sprite = parts_.sprite.Get()) sprite->SetMaskInteraction(engine::MaskInteraction::None);
+    if (engine::SpriteRenderer* sprite = refs_.sprite.Get()) sprite->SetMaskInteraction(engine::MaskInteraction::None);
     SetPhysics(false);
     engine::Vec2 counter{};
     if (auto controller = GameController::Instance()) counter = controller->CoinPos();

@@ -20,7 +20,7 @@ class SpriteRenderer;
 
 namespace bloomhold {
 
-struct CoinParts {
+struct CoinRefs {
     engine::Ref<engine::Animator> ani;
     engine::Ref<engine::SpriteRenderer> sprite;
     engine::Ref<engine::Rigidbody2D> rigidbody;
@@ -33,7 +33,7 @@ public:
     static constexpr float kFlyAcceleration = 25.0f;
 
     Coin() = default;
-    explicit Coin(CoinParts parts);
+    explicit Coin(CoinRefs refs);
 
     void Init(std::string value);
     void OnTouch() override { Collect(); }
@@ -47,7 +47,7 @@ private:
     void Collect();
     void OnCollected();
 
-    CoinParts parts_;
+    CoinRefs refs_;
     std::string coinValue_ = "0";
 };
 

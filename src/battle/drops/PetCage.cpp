@@ -19,7 +19,7 @@
 
 namespace bloomhold {
 
-PetCage::PetCage(DropBoxParts parts) : parts_(std::move(parts)) { SetBody(parts_.rigidbody.Get()); }
+PetCage::PetCage(DropBoxRefs refs) : refs_(std::move(refs)) { SetBody(refs_.rigidbody.Get()); }
 
 std::optional<std::int32_t> PetCage::RewardPetId(const RewardData& reward) {
     if (reward.rewardType != "pet") return std::nullopt;
@@ -44,7 +44,7 @@ void PetCage::Init(const RewardData& reward, float x, float y) {
         entry_ = "5";
     }
     Analytics::LogEventWithParams(AnalyticsEvents::BoxGet, {{std::string(AnalyticsEvents::ParamEntry), entry_}});
-    if (engine::SpriteRenderer* sprite = parts_.spriteRenderer.Get()) {
+    if (engine::SpriteRenderer* sprite = refs_.spriteRenderer.Get()) {
         sprite->SetSprite(AtlasUtil::GetSprite("Atlas/Pet", icon));
         TakePickBox(*sprite);
     }
@@ -52,7 +52,7 @@ void PetCage::Init(const RewardData& reward, float x, float y) {
     auto arrived = [self] {
         if (PetCage* cage = self.Get()) cage->OnMoveEnd();
     };
-    if (PathMove* path = parts_.pathMove.Get())
+    if (PathMove* path = refs_.pathMove.Get())
         path->Move(arrived, {0.0f, y, 0.0f}, drop_box::kArcPath, drop_box::kArcSpeed, 0.0f, false, false);
     else
         OnMoveEnd();

@@ -20,7 +20,7 @@ namespace bloomhold {
 class PetCage : public Dropable {
 public:
     PetCage() = default;
-    explicit PetCage(DropBoxParts parts);
+    explicit PetCage(DropBoxRefs refs);
 
     void Init(const RewardData& reward, float x, float y);
     void OnTouch() override;
@@ -35,7 +35,7 @@ public:
 private:
     void OnMoveEnd();
 
-    DropBoxParts parts_;
+    DropBoxRefs refs_;
     std::optional<RewardData> boxInfo_;
     std::string entry_ = "5";
 };

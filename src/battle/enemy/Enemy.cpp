@@ -60,20 +60,20 @@ void Enemy::Init(std::int32_t enemyId, const std::string& hp, bool isBoss, engin
     coinReward_ = coins;
     SetPhysics(false);
     gameObject().SetActive(true);
-    SetActive(parts_.bloodCanvas, false);
+    SetActive(refs_.bloodCanvas, false);
     completeListener_.Cancel();
     if (engine::SkeletonAnimation* skeleton = Skeleton())
         completeListener_ = skeleton->OnComplete.Subscribe(*this, [this](const engine::TrackEntry& e) { OnAnimationComplete(e); });
 
-    engine::GameObject& display = *parts_.displayTr;
+    engine::GameObject& display = *refs_.displayTr;
     if (!isInitialized_) {
         isInitialized_ = true;
         if (engine::SkeletonAnimation* skeleton = Skeleton()) meshRenderer_ = skeleton->GetComponent<engine::Renderer>();
         if (engine::Renderer* renderer = meshRenderer_.Get()) baseSortingOrder_ = renderer->SortingOrder();
         engine::GameObject& anchor = scene().CreateObject("bloodPos", &display);
-        anchor.transform().SetPosition(PositionOr(parts_.bloodCanvas, display.transform().Position()));
+        anchor.transform().SetPosition(PositionOr(refs_.bloodCanvas, display.transform().Position()));
         bloodPosTr_ = &anchor;
-        spawnOffset_ = PositionOr(parts_.spawnPos, transform().Position()) - transform().Position();
+        spawnOffset_ = PositionOr(refs_.spawnPos, transform().Position()) - transform().Position();
         spawnOffset_.y -= display.transform().LocalPosition().y;
     }
     SetSortingOrders(baseSortingOrder_);
@@ -87,7 +87,7 @@ void Enemy::Init(std::int32_t enemyId, const std::string& hp, bool isBoss, engin
     RefreshBloodBar();
     transform().SetPosition(point - spawnOffset_);
     riseDuration_ = isBoss ? 1.5f : 0.5f;
-    if (EnemyMove* move = parts_.enemyMove.Get()) {
+    if (EnemyMove* move = refs_.enemyMove.Get()) {
         move->SetDirection();
         move->Rotate();
     }
@@ -95,12 +95,12 @@ void Enemy::Init(std::int32_t enemyId, const std::string& hp, bool isBoss, engin
 }
 
 engine::Routine Enemy::SpawnCo() {
-    engine::Transform& display = parts_.displayTr->transform();
+    engine::Transform& display = refs_.displayTr->transform();
     {
         ProfileScope sample("Enemy:SpawnCo");
         rising_ = true;
-        if (engine::SpriteRenderer* shadow = parts_.shadowSprite.Get()) shadow->SetEnabled(false);
-        if (engine::SpriteMask* mask = parts_.mask.Get()) {
+        if (engine::SpriteRenderer* shadow = refs_.shadowSprite.Get()) shadow->SetEnabled(false);
+        if (engine::SpriteMask* mask = refs_.mask.Get()) {
             const int order = meshRenderer_ ? meshRenderer_->SortingOrder() : baseSortingOrder_;
             mask->SetFrontSortingOrder(order + 1);
             mask->SetBackSortingOrder(order);
@@ -122,20 +122,20 @@ engine::Routine Enemy::SpawnCo() {
     rising_ = false;
     if (isBoss_) EnemyManager::Instance()->IsSpawnEnded = true;
     display.SetLocalPosition({displayStartPos_.x, 0.0f, displayStartPos_.z});
-    if (engine::SpriteMask* mask = parts_.mask.Get()) mask->SetEnabled(false);
+    if (engine::SpriteMask* mask = refs_.mask.Get()) mask->SetEnabled(false);
     // Killed while rising: it neither shows its bar again nor walks (the walk's desync would
     // also jump its death animation to the end).
     if (IsDeath()) co_return;
-    SetActive(parts_.bloodCanvas, !GameController::IsBossMission());
-    if (engine::SpriteRenderer* shadow = parts_.shadowSprite.Get()) shadow->SetEnabled(true);
-    if (engine::Animator* shadowAni = parts_.shadowAni.Get()) shadowAni->SetTrigger("show");
+    SetActive(refs_.bloodCanvas, !GameController::IsBossMission());
+    if (engine::SpriteRenderer* shadow = refs_.shadowSprite.Get()) shadow->SetEnabled(true);
+    if (engine::Animator* shadowAni = refs_.shadowAni.Get()) shadowAni->SetTrigger("show");
     Walk();
 }
 
 void Enemy::Walk() {
     ProfileScope sample("Enemy:Walk");
     SetPhysics(true);
-    if (EnemyMove* move = parts_.enemyMove.Get()) move->Walk();
+    if (EnemyMove* move = refs_.enemyMove.Get()) move->Walk();
     if (engine::SkeletonAnimation* skeleton = Skeleton()) {
         skeleton->SetAnimation(kWalkTrack, "walk", true);
         // Zombies of one wave do not step in time.
@@ -144,7 +144,7 @@ void Enemy::Walk() {
 }
 
 void Enemy::SetPhysics(bool on) {
-    if (engine::Rigidbody2D* body = parts_.rigidbody2D.Get()) body->SetSimulated(on);
+    if (engine::Rigidbody2D* body = refs_.rigidbody2D.Get()) body->SetSimulated(on);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -157,13 +157,13 @@ std::string Enemy::SubDamage(const std::string& damage, DamageType damageType) {
     RefreshBloodBar();
     if (IsDeath()) {
         Die();
-        SetActive(parts_.bloodCanvas, false);
+        SetActive(refs_.bloodCanvas, false);
     } else {
         if (engine::SkeletonAnimation* skeleton = Skeleton()) skeleton->SetAnimation(kHurtTrack, "hurt", false);
         Flash();
     }
     const int order = meshRenderer_ ? meshRenderer_->SortingOrder() : baseSortingOrder_;
-    Hooks().showDamage.Raise(loss, PositionOr(parts_.damageTr, transform().Position()), order, damageType);
+    Hooks().showDamage.Raise(loss, PositionOr(refs_.damageTr, transform().Position()), order, damageType);
     return loss;
 }
 
@@ -187,7 +187,7 @@ void Enemy::StopMove() {
         savedTimeScale_ = skeleton->TimeScale();
         skeleton->SetTimeScale(0.0f);
     }
-    if (EnemyMove* move = parts_.enemyMove.Get()) move->Stop();
+    if (EnemyMove* move = refs_.enemyMove.Get()) move->Stop();
 }
 
 void Enemy::ResumeMove() {
@@ -195,7 +195,7 @@ void Enemy::ResumeMove() {
     if (!isStopped_) return;
     isStopped_ = false;
     if (engine::SkeletonAnimation* skeleton = Skeleton()) skeleton->SetTimeScale(savedTimeScale_);
-    if (EnemyMove* move = parts_.enemyMove.Get()) move->Walk();
+    if (EnemyMove* move = refs_.enemyMove.Get()) move->Walk();
     // Held after a lost fight, it stood in its attack pose: it walks on with the walk.
     if (engine::SkeletonAnimation* skeleton = Skeleton(); skeleton != nullptr && skeleton->CurrentAnimation(kWalkTrack) == "attack")
         skeleton->SetAnimation(kWalkTrack, "walk", true);
@@ -213,22 +213,22 @@ void Enemy::ReOrder(int index) { SetSortingOrders(baseSortingOrder_ + index); }
 
 void Enemy::SetSortingOrders(int rendererOrder) {
     if (engine::Renderer* renderer = meshRenderer_.Get()) renderer->SetSortingOrder(rendererOrder);
-    if (engine::GameObject* bar = parts_.bloodCanvas.Get())
+    if (engine::GameObject* bar = refs_.bloodCanvas.Get())
         if (auto* canvas = bar->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(rendererOrder);
-    if (engine::SpriteRenderer* shadow = parts_.shadowSprite.Get()) shadow->SetSortingOrder(rendererOrder);
-    if (engine::SpriteMask* mask = parts_.mask.Get()) {
+    if (engine::SpriteRenderer* shadow = refs_.shadowSprite.Get()) shadow->SetSortingOrder(rendererOrder);
+    if (engine::SpriteMask* mask = refs_.mask.Get()) {
         mask->SetFrontSortingOrder(rendererOrder + 1);
         mask->SetBackSortingOrder(rendererOrder);
     }
 }
 
 void Enemy::Rotate(float angle) {
-    if (engine::GameObject* display = parts_.displayTr.Get()) {
+    if (engine::GameObject* display = refs_.displayTr.Get()) {
         engine::Vec3 euler = display->transform().LocalEulerAngles();
         euler.y = angle;
         display->transform().SetLocalEulerAngles(euler);
     }
-    if (engine::GameObject* bar = parts_.bloodCanvas.Get())
+    if (engine::GameObject* bar = refs_.bloodCanvas.Get())
         if (engine::GameObject* anchor = bloodPosTr_.Get()) bar->transform().SetPosition(anchor->transform().Position());
 }
 
@@ -237,8 +237,8 @@ void Enemy::Rotate(float angle) {
 
 void Enemy::RefreshBloodBar() {
     if (GameController::IsBossMission()) return;
-    if (engine::Text* text = parts_.bloodTxt.Get()) text->SetText(blood_);
-    if (engine::Slider* slider = parts_.bloodSlider.Get()) {
+    if (engine::Text* text = refs_.bloodTxt.Get()) text->SetText(blood_);
+    if (engine::Slider* slider = refs_.bloodSlider.Get()) {
         const std::string percent = maxBlood_ == "0" ? "1" : BN::Divide(BN::Multiply(blood_, "100"), maxBlood_, "1");
         slider->SetValue(std::stof(percent));
     }
@@ -246,9 +246,9 @@ void Enemy::RefreshBloodBar() {
 
 void Enemy::RefreshColor() {
     if (speedRate_ < 1.0f)
-        ApplyColor(parts_.frostColor, 0.5f);
+        ApplyColor(refs_.frostColor, 0.5f);
     else
-        ApplyColor(parts_.normalColor, 0.0f);
+        ApplyColor(refs_.normalColor, 0.0f);
 }
 
 void Enemy::ApplyColor(engine::Color color, float phase) {
@@ -259,9 +259,9 @@ void Enemy::ApplyColor(engine::Color color, float phase) {
 }
 
 void Enemy::Flash() {
-    ApplyColor(parts_.hitedColor, 0.5f);
+    ApplyColor(refs_.hitedColor, 0.5f);
     CancelInvoke("RestoreColor");
-    Invoke("RestoreColor", [this] { RefreshColor(); }, parts_.hitColorSeconds);
+    Invoke("RestoreColor", [this] { RefreshColor(); }, refs_.hitColorSeconds);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -281,7 +281,7 @@ void Enemy::PlayDeath() {
     if (enemyInfo_ && !enemyInfo_->diedEffectName.empty()) {
         try {
             if (engine::GameObject* effect = ResourceLoader::SpawnObject(enemyInfo_->diedEffectName, true, nullptr)) {
-                effect->transform().SetPosition(PositionOr(parts_.diedEffectTr, transform().Position()));
+                effect->transform().SetPosition(PositionOr(refs_.diedEffectTr, transform().Position()));
                 engine::Destroy(effect, kDiedEffectSeconds, true);
             }
         } catch (const std::exception& e) {
@@ -289,7 +289,7 @@ void Enemy::PlayDeath() {
             Dbg::LogErrorFormat("died effect of zombie {0}: {1}", Id(), std::string(e.what()));
         }
     }
-    if (engine::Animator* shadowAni = parts_.shadowAni.Get()) shadowAni->SetTrigger("hide");
+    if (engine::Animator* shadowAni = refs_.shadowAni.Get()) shadowAni->SetTrigger("hide");
     if (engine::SkeletonAnimation* skeleton = Skeleton()) skeleton->SetAnimation(kDiedTrack, "died", false);
     Flash();
 }
@@ -326,23 +326,23 @@ void Enemy::OnAnimationComplete(const engine::TrackEntry& entry) {
         else
             EnemyManager::Instance()->OnEnemyEnd(id);
     } else if (entry.animation == "attack") {
-        if (EnemyMove* move = parts_.enemyMove.Get()) move->Stop();
+        if (EnemyMove* move = refs_.enemyMove.Get()) move->Stop();
     }
 }
 
 void Enemy::DestroyCarriedPet() {
-    if (engine::GameObject* anchor = parts_.posPet.Get())
+    if (engine::GameObject* anchor = refs_.posPet.Get())
         for (engine::GameObject* figure : anchor->Children()) engine::Destroy(figure);
 }
 
 void Enemy::Release() {
     CancelAllInvokes();
     completeListener_.Cancel();
-    if (engine::SpriteRenderer* shadow = parts_.shadowSprite.Get()) shadow->SetEnabled(false);
+    if (engine::SpriteRenderer* shadow = refs_.shadowSprite.Get()) shadow->SetEnabled(false);
     Rotate(0.0f);
     SetPhysics(false);
-    if (EnemyMove* move = parts_.enemyMove.Get()) move->Stop();
-    if (engine::GameObject* display = parts_.displayTr.Get()) display->transform().SetLocalPosition(displayStartPos_);
+    if (EnemyMove* move = refs_.enemyMove.Get()) move->Stop();
+    if (engine::GameObject* display = refs_.displayTr.Get()) display->transform().SetLocalPosition(displayStartPos_);
     speedRate_ = 1.0f;
     isStopped_ = false;
     savedTimeScale_ = 1.0f;
@@ -365,14 +365,14 @@ bool Enemy::IsDeath() const { return BN::LessOrEqual(blood_, "0"); }
 float Enemy::Speed() const { return (enemyInfo_ ? enemyInfo_->speed : 0.0f) * speedRate_; }
 
 engine::Vec3 Enemy::HitPos() const {
-    const engine::GameObject* hit = parts_.hitTr.Get();
+    const engine::GameObject* hit = refs_.hitTr.Get();
     if (hit == nullptr) return transform().Position();
     if (hit->ChildCount() == 0) return hit->transform().Position();
     const int i = DateRandomUtil::RandomRange(0, static_cast<int>(hit->ChildCount()) - 1);
     return hit->Child(static_cast<std::size_t>(i)).transform().Position();
 }
 
-engine::Vec3 Enemy::HitFootPos() const { return PositionOr(parts_.footTr, transform().Position()); }
+engine::Vec3 Enemy::HitFootPos() const { return PositionOr(refs_.footTr, transform().Position()); }
 
 float Enemy::ExtentX() const { return meshRenderer_ ? meshRenderer_->WorldBounds().extents.x : 0.0f; }
 

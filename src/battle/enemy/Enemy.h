@@ -41,7 +41,7 @@ namespace bloomhold {
 class EnemyMove;
 
 // The parts of a zombie's object template, set by its builder.
-struct EnemyParts {
+struct EnemyRefs {
     engine::Ref<engine::GameObject> diedEffectTr;  // optional: the root stands in
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
     engine::Ref<engine::Rigidbody2D> rigidbody2D;
@@ -69,7 +69,7 @@ struct EnemyParts {
 class Enemy : public CachedComponent {
 public:
     Enemy() = default;
-    explicit Enemy(EnemyParts parts) : parts_(std::move(parts)) {}
+    explicit Enemy(EnemyRefs refs) : refs_(std::move(refs)) {}
 
     // Prepares a new or reused zombie and starts its rise at `point` (where its feet end up).
     void Init(std::int32_t enemyId, const std::string& hp, bool isBoss, engine::Vec3 point, const EnemyInfo& enemyInfo,
@@ -112,10 +112,10 @@ public:
     // Walks right (true) or left at spawn; set by the manager before every Init.
     bool IsReverse = true;
 
-    const EnemyParts& Parts() const { return parts_; }
-    engine::GameObject* PosPet() const { return parts_.posPet.Get(); }
+    const EnemyRefs& Parts() const { return refs_; }
+    engine::GameObject* PosPet() const { return refs_.posPet.Get(); }
     engine::Renderer* MeshRenderer() const { return meshRenderer_.Get(); }
-    engine::SkeletonAnimation* Skeleton() const { return parts_.skeletonAnimation.Get(); }
+    engine::SkeletonAnimation* Skeleton() const { return refs_.skeletonAnimation.Get(); }
 
 protected:
     // The zombie's rewards when it dies: its coins fly to the counter; a drop reward becomes
@@ -137,7 +137,7 @@ private:
     void DestroyCarriedPet();
     void SetPhysics(bool on);
 
-    EnemyParts parts_;
+    EnemyRefs refs_;
     engine::Ref<engine::Renderer> meshRenderer_;
     engine::Ref<engine::GameObject> bloodPosTr_;
     std::optional<EnemyInfo> enemyInfo_;

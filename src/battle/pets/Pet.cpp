@@ -40,7 +40,7 @@ void Pet::Init(std::int32_t petId, int sortingOrder) {
     ResetSortingOrder(sortingOrder);
     attackRatio_ = PetCollection::Instance().GetPetAttack(petId);
     if (engine::Animator* up = UpAnimator()) up->SetTrigger("up");
-    if (engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kIdle, true);
+    if (engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kIdle, true);
     StopAllRoutines();
     SetFillPhase(0.0f);  // a flash cut short by the restart would leave the figure pale
     attackLoop_ = StartRoutine(AttackCo());
@@ -49,7 +49,7 @@ void Pet::Init(std::int32_t petId, int sortingOrder) {
 
 void Pet::ResetSortingOrder(int order) {
     if (engine::Renderer* figure = MeshRenderer()) figure->SetSortingOrder(order);
-    if (engine::Renderer* shadow = parts_.shadow.Get()) shadow->SetSortingOrder(order - 1);
+    if (engine::Renderer* shadow = refs_.shadow.Get()) shadow->SetSortingOrder(order - 1);
 }
 
 void Pet::Hide() {
@@ -65,13 +65,13 @@ void Pet::Upgrade() {
 }
 
 void Pet::Start() {
-    if (engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get())
+    if (engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get())
         completeListener_ = skeleton->OnComplete.Subscribe(*this, [this](const engine::TrackEntry& entry) { OnAnimationComplete(entry); });
 }
 
 void Pet::OnAnimationComplete(const engine::TrackEntry& entry) {
     if (entry.animation != kAttack) return;
-    if (engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kIdle, true);
+    if (engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kIdle, true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -132,17 +132,17 @@ void Pet::PlayAttackAni() {
     } else {
         Dbg::LogWarning("can't find :" + sound);
     }
-    if (engine::Animator* animator = parts_.attackAni.Get()) animator->SetTrigger(kAttack);
-    if (engine::ParticleSystem* effect = parts_.attackEffect.Get()) effect->Play();
-    if (engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kAttack, false);
+    if (engine::Animator* animator = refs_.attackAni.Get()) animator->SetTrigger(kAttack);
+    if (engine::ParticleSystem* effect = refs_.attackEffect.Get()) effect->Play();
+    if (engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get()) skeleton->SetAnimation(kTrack, kAttack, false);
     Attack();
 }
 
 engine::Vec3 Pet::MouthPosition() const {
-    const engine::GameObject* root = parts_.skeletonTr.Get();
+    const engine::GameObject* root = refs_.skeletonTr.Get();
     if (root == nullptr) return transform().Position();
     const engine::Vec3 origin = root->transform().Position();
-    const engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get();
+    const engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get();
     const std::optional<engine::Vec2> bone = skeleton != nullptr ? skeleton->BonePosition("mouth") : std::nullopt;
     if (!bone) return origin;
     const engine::Vec3 scale = root->transform().LossyScale();
@@ -177,7 +177,7 @@ void Pet::SetFillPhase(float value) {
 
 engine::Renderer* Pet::MeshRenderer() const {
     if (engine::Renderer* cached = meshRenderer_.Get()) return cached;
-    if (const engine::SkeletonAnimation* skeleton = parts_.skeletonAnimation.Get())
+    if (const engine::SkeletonAnimation* skeleton = refs_.skeletonAnimation.Get())
         meshRenderer_ = skeleton->gameObject().GetComponent<engine::Renderer>();
     return meshRenderer_.Get();
 }

@@ -38,7 +38,7 @@ struct TrackEntry;
 namespace bloomhold {
 
 // The parts of a pet's object template, set by its builder.
-struct PetParts {
+struct PetRefs {
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation;  // "idle" (looping), "attack"; bone "mouth"
     engine::Ref<engine::Renderer> shadow;                      // drawn one sorting step below the figure
     engine::Ref<engine::GameObject> skeletonTr;                // root of the figure, origin of the mouth
@@ -52,7 +52,7 @@ public:
     static constexpr float kFlashSeconds = 1.0f;
 
     Pet() = default;
-    explicit Pet(PetParts parts) : parts_(std::move(parts)) {}
+    explicit Pet(PetRefs refs) : refs_(std::move(refs)) {}
 
     // Prepares the placed pet: its row, its object switched on, the sorting order, the attack
     // ratio of its level, the "up" trigger and the idle loop; restarts the attack loop and adds
@@ -84,7 +84,7 @@ public:
     // The attack sound's id: "Pet" + the id in two digits + "Hit" (pet 6: "Pet06Hit").
     static std::string AttackSoundName(std::int32_t petId);
 
-    const PetParts& Parts() const { return parts_; }
+    const PetRefs& Parts() const { return refs_; }
     engine::Renderer* MeshRenderer() const;
     engine::Animator* UpAnimator() const;       // the first child's animator
     engine::Animator* UpgradeAnimator() const;  // the first animator among the children
@@ -110,7 +110,7 @@ private:
                               bool keepFlying, std::int32_t targetEnemyId);
     void SpawnHitEffect(engine::Vec3 position);
 
-    PetParts parts_;
+    PetRefs refs_;
     std::optional<PetInfo> petInfo_;
     float attackRatio_ = 0.0f;
     float attackInterval_ = 0.0f;

@@ -70,7 +70,7 @@ void BuildZombie(engine::GameObject& root, const ZombieLook& look,
     const float height = 1.6f * scale;
     const float width = 1.2f * scale;
     const float depth = look.boss ? battle_layout::kBossRiseDepth : battle_layout::kZombieRiseDepth;
-    EnemyParts parts;
+    EnemyRefs parts;
 
     engine::GameObject& display = Child(root, "Display", {0.0f, -depth, 0.0f});
     parts.displayTr = &display;

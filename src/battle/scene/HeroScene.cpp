@@ -111,7 +111,7 @@ void BuildHeroFigure(engine::GameObject& root, const std::shared_ptr<const engin
 }
 
 void BuildBean(engine::GameObject& root) {
-    BulletParts parts;
+    BulletRefs parts;
     parts.spriteRenderer = &AddSprite(root, "bean_green", {64.0f, 64.0f}, kDropOrder);
     parts.rigidbody = &AddDropBody(root);
     root.AddComponent<engine::CircleCollider2D>(hero_layout::kBeanRadius);
@@ -125,7 +125,7 @@ void BuildBean(engine::GameObject& root) {
 }
 
 void BuildCoin(engine::GameObject& root) {
-    CoinParts parts;
+    CoinRefs parts;
     parts.sprite = &AddSprite(root, "coin", {64.0f, 64.0f}, kDropOrder);
     parts.ani = &root.AddComponent<engine::Animator>(CoinSpinController());
     parts.rigidbody = &AddDropBody(root);
@@ -136,7 +136,7 @@ void BuildCoin(engine::GameObject& root) {
 
 template <class DropBox>
 void BuildDropBox(engine::GameObject& root, bool withRedEffect) {
-    DropBoxParts parts;
+    DropBoxRefs parts;
     parts.spriteRenderer = &AddSprite(root, withRedEffect ? "box" : "cage", {110.0f, 100.0f}, kDropOrder + 1);
     parts.pathMove = &root.AddComponent<PathMove>();
     parts.rigidbody = &AddDropBody(root);
@@ -152,7 +152,7 @@ void BuildDropBox(engine::GameObject& root, bool withRedEffect) {
 }
 
 void BuildFlame(engine::GameObject& root) {
-    BulletFlameParts parts;
+    BulletFlameRefs parts;
     parts.spriteRenderer = &AddSprite(root, "flame_green", {48.0f, 96.0f}, kShotOrder);
     auto& trail = root.AddComponent<engine::TrailRenderer>();
     trail.SetSortingOrder(kShotOrder - 1);

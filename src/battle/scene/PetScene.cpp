@@ -74,7 +74,7 @@ std::string LastSegment(const std::string& path) {
 
 void BuildPetFigure(engine::GameObject& root, const std::shared_ptr<const engine::SkeletonData>& skeleton,
                     const std::string& name) {
-    PetParts parts;
+    PetRefs parts;
     engine::GameObject& body = Child(root, "Body");
     body.AddComponent<engine::Animator>(PetBodyController());
     engine::GameObject& figure = Child(body, "Figure");

@@ -106,8 +106,8 @@ SkillButton& BuildSkillButton(engine::GameObject& row, int index) {
 
 }  // namespace
 
-MainScreenBattleParts BuildMainScreenBattleParts(engine::GameObject& windowRoot) {
-    MainScreenBattleParts parts;
+MainScreenBattleRefs BuildMainScreenBattleParts(engine::GameObject& windowRoot) {
+    MainScreenBattleRefs parts;
     parts.missionProgress = &BuildStrip(windowRoot);
     engine::GameObject& row = Node(windowRoot, "SkillButtons", kBottom, {0.0f, 260.0f}, {1000.0f, 160.0f});
     for (int i = 0; i < kSkillButtonCount; ++i) parts.skillButtons.emplace_back(&BuildSkillButton(row, i));

@@ -29,7 +29,7 @@ class MissionProgress;
 class SkillButton;
 class SkillItem;
 
-struct MainScreenBattleParts {
+struct MainScreenBattleRefs {
     engine::Ref<MissionProgress> missionProgress;
     std::vector<engine::Ref<SkillButton>> skillButtons;
 };
@@ -38,7 +38,7 @@ inline constexpr int kSkillButtonCount = 6;
 inline constexpr int kMissionNodeCount = 11;  // ten slots and the spare
 
 // Builds the strip and the skill buttons under the main window's root (a full-screen UI node).
-MainScreenBattleParts BuildMainScreenBattleParts(engine::GameObject& windowRoot);
+MainScreenBattleRefs BuildMainScreenBattleParts(engine::GameObject& windowRoot);
 // Builds one skill row on `root` (a UI node); the row starts hidden until its Init.
 SkillItem& BuildSkillItem(engine::GameObject& root);
 

@@ -117,7 +117,7 @@ void BuildMainWindow(engine::GameObject& root) {
     }
 
     // The mission strip under the top bar and the skill buttons above the tabs.
-    MainScreenBattleParts battle = BuildMainScreenBattleParts(root);
+    MainScreenBattleRefs battle = BuildMainScreenBattleParts(root);
     refs.missionProgress = battle.missionProgress;
     refs.skillButtons = battle.skillButtons;
 
