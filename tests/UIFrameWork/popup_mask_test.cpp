@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace uitest;
+using namespace ui_test;
 
 std::size_t IndexOf(const engine::GameObject& o) { return o.SiblingIndex(); }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace uitest;
+using namespace ui_test;
 using bloomhold::WindowNameText;
 
 std::vector<WindowName> Open(UiFixture& f) { return f.Manager().ShowedWindowNames(); }

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 
-namespace uitest {
+namespace ui_test {
 
 using bloomhold::DisplayState;
 using bloomhold::DisplayType;
@@ -155,4 +155,4 @@ public:
     std::vector<engine::Ref<ProbeWindow>> probes;
 };
 
-}  // namespace uitest
+}  // namespace ui_test

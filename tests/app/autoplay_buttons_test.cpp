@@ -11,7 +11,7 @@
 
 namespace {
 
-using uitest::Journal;
+using ui_test::Journal;
 
 class AutoplayButtonsTest : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         return stage.Take();
     }
 
-    uitest::UiStage stage;
+    ui_test::UiStage stage;
     bloomhold::AutoPlayer player{stage.runner.engine()};
 };
 

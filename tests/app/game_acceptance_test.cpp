@@ -86,9 +86,9 @@ protected:
     void Frame() {
         runner_->Step();
         auto controller = bloomhold::GameController::Instance();
-        if (engine::GameObject* tap = guideplay::GuideTapTarget()) driver_->Click(*tap);
+        if (engine::GameObject* tap = guide_play_test::GuideTapTarget()) driver_->Click(*tap);
         // The pet tutorial ends on the pet screen: the player closes it to fight on.
-        if (IsOpen(WindowName::PetWindow) && !bloomhold::GuideSignals::IsGuiding() && guideplay::GuideTapTarget() == nullptr)
+        if (IsOpen(WindowName::PetWindow) && !bloomhold::GuideSignals::IsGuiding() && guide_play_test::GuideTapTarget() == nullptr)
             if (engine::GameObject* close = bloomhold::UIManager::Instance()->GetWindow(WindowName::PetWindow)->gameObject().Find("BtnClose"))
                 driver_->Click(*close);
         if (IsOpen(WindowName::NewChartWindow)) {  // the bestiary announces its new entries

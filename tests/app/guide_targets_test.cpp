@@ -98,7 +98,7 @@ TEST_F(GuideTargetsTest, TheWheelGuideOfTheSecondLifeEndsOnPressesAndTheFightGoe
     runner_->RunForRealSeconds(3.3);
     auto& guide = *bloomhold::GuideManager::Instance();
     ASSERT_TRUE(runner_->RunUntil([&] { return guide.IsGuidingId(11); }, 600));
-    const int taps = guideplay::PlayGuide(*runner_, *driver_, 20, 0.5);
+    const int taps = guide_play_test::PlayGuide(*runner_, *driver_, 20, 0.5);
     // The wheel screen the guide opened (a stand-in or the real one) is closed by the player.
     if (engine::GameObject* close = bloomhold::UIManager::Instance()->FindWindow(WindowName::WheelWindow)->gameObject().FindDeep("BtnClose");
         close != nullptr && bloomhold::UIManager::Instance()->IsShowWindow(WindowName::WheelWindow))
@@ -147,8 +147,8 @@ TEST_F(GuideTargetsTest, TheFirstRebirthGuideCoversTheTopLayerWhileItPointsThere
     runner_->RunForRealSeconds(1.0);
 
     bool coveredWhilePointing = false;
-    for (int i = 0; i < 12 && guideplay::GuideTapTarget() != nullptr; ++i) {
-        guideplay::PlayGuide(*runner_, *driver_, 1, 0.5);
+    for (int i = 0; i < 12 && guide_play_test::GuideTapTarget() != nullptr; ++i) {
+        guide_play_test::PlayGuide(*runner_, *driver_, 1, 0.5);
         const bloomhold::GuideInfo* step = guide.CurrentStep();
         if (step != nullptr && step->id == 7 && step->stepId == 2 && guide.CurrentGuideWindow() != nullptr)
             coveredWhilePointing = coveredWhilePointing || covering();
@@ -157,7 +157,7 @@ TEST_F(GuideTargetsTest, TheFirstRebirthGuideCoversTheTopLayerWhileItPointsThere
     // The presses reached the failed screen's rebirth and the offer's rebirth: the rebirth
     // runs, and the guide's last step (on its start) holds it until its panel is pressed.
     runner_->RunForGameSeconds(2.0);
-    guideplay::PlayGuide(*runner_, *driver_, 5, 0.5);
+    guide_play_test::PlayGuide(*runner_, *driver_, 5, 0.5);
     ASSERT_TRUE(runner_->RunUntil([] { return Progress().CurMission.GetValue() == 1; }, 1200));
     EXPECT_TRUE(Guides().IsGuideDone(7));
     EXPECT_FALSE(covering());

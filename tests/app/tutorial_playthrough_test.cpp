@@ -54,8 +54,8 @@ protected:
     // One move of the player: a tap on what the tutorial shows, else hits on the zombies out,
     // else a moment of waiting.
     void PlayOnce() {
-        if (guideplay::GuideTapTarget() != nullptr) {
-            guideplay::PlayGuide(*runner_, *driver_, 1);
+        if (guide_play_test::GuideTapTarget() != nullptr) {
+            guide_play_test::PlayGuide(*runner_, *driver_, 1);
             return;
         }
         bloomhold::EnemyManager& enemies = *bloomhold::EnemyManager::Instance();

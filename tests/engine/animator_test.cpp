@@ -27,8 +27,8 @@ namespace {
 using engine::Animator;
 using engine::AnimatorController;
 using engine::AnimatorParameterType;
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 std::shared_ptr<const AnimatorController> WindowController() {

@@ -23,7 +23,7 @@ using engine::SilentAudioBackend;
 
 AudioClipPtr Clip(const char* name, float length) { return std::make_shared<const AudioClip>(AudioClip{name, length, {}}); }
 
-class AudioSourceTest : public enginetest::EngineTest {
+class AudioSourceTest : public engine_test::EngineTest {
 protected:
     AudioSource& Source(const char* name = "Speaker") { return Object(name).AddComponent<AudioSource>(); }
     SilentAudioBackend& Backend() {

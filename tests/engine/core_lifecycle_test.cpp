@@ -12,9 +12,9 @@
 
 namespace {
 
-using enginetest::EngineTest;
-using enginetest::Journal;
-using enginetest::Stage;
+using engine_test::EngineTest;
+using engine_test::Journal;
+using engine_test::Stage;
 using testing::ElementsAre;
 
 using Lifecycle = EngineTest;
@@ -177,7 +177,7 @@ TEST_F(Lifecycle, DestroyedObjectReadsAsGoneAtOnceButTearsDownAtEndOfFrame) {
     auto& rec = Record(child, "C");
     rec.recordFrames = false;
     engine::Ref<engine::GameObject> ref(child);
-    engine::Ref<enginetest::Recorder> recRef(rec);
+    engine::Ref<engine_test::Recorder> recRef(rec);
     runner.Step();
     Take();
 
@@ -188,7 +188,7 @@ TEST_F(Lifecycle, DestroyedObjectReadsAsGoneAtOnceButTearsDownAtEndOfFrame) {
     EXPECT_THROW((void)ref->Name(), engine::MissingObjectError);
     EXPECT_EQ(parent.ChildCount(), 0u);
     EXPECT_EQ(parent.FindChild("child"), nullptr);
-    EXPECT_EQ(parent.GetComponentInChildren<enginetest::Recorder>(), nullptr);
+    EXPECT_EQ(parent.GetComponentInChildren<engine_test::Recorder>(), nullptr);
     EXPECT_TRUE(Take().empty()) << "no hook runs at Destroy itself";
 
     runner.Step();
@@ -224,8 +224,8 @@ TEST_F(Lifecycle, AnExceptionInOneComponentDoesNotStopTheOthers) {
                                     "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
                                     "B.LateUpdate"));
     EXPECT_EQ(log.Count(engine::LogSeverity::Exception), 3u);
-    EXPECT_TRUE(log.Contains("enginetest::Recorder.Start on 'Thrower' threw: bad row"));
-    EXPECT_TRUE(log.Contains("enginetest::Recorder.Update on 'Thrower' threw: missing key"));
+    EXPECT_TRUE(log.Contains("engine_test::Recorder.Start on 'Thrower' threw: bad row"));
+    EXPECT_TRUE(log.Contains("engine_test::Recorder.Update on 'Thrower' threw: missing key"));
 }
 
 TEST_F(Lifecycle, AnExceptionInAwakeStillEnablesAndReachesTheCaller) {
@@ -291,8 +291,8 @@ TEST(EngineTeardown, DestroysEverythingRunsHooksAndRefusesRecreation) {
         engine::HeadlessRunner runner;
         auto& root = runner.scene().CreateObject("root");
         auto& child = runner.scene().CreateObject("child", &root);
-        child.AddComponent<enginetest::Recorder>(journal, "C").recordFrames = false;
-        root.AddComponent<enginetest::Recorder>(journal, "R").recordFrames = false;
+        child.AddComponent<engine_test::Recorder>(journal, "C").recordFrames = false;
+        root.AddComponent<engine_test::Recorder>(journal, "R").recordFrames = false;
         Manager::created = 0;
         Manager::Touch();
         keep = &child;

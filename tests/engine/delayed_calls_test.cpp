@@ -12,8 +12,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 class Owner : public engine::Component {};

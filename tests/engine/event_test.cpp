@@ -12,7 +12,7 @@
 
 namespace {
 
-using enginetest::EngineTest;
+using engine_test::EngineTest;
 using testing::ElementsAre;
 
 TEST(Event, RaisesInSubscriptionOrderAndUnsubscribesByToken) {

@@ -16,8 +16,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 using FrameLoop = EngineTest;

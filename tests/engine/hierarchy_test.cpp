@@ -11,7 +11,7 @@
 
 namespace {
 
-using enginetest::EngineTest;
+using engine_test::EngineTest;
 using engine::Near;
 using engine::Reparent;
 using engine::Vec2;
@@ -102,7 +102,7 @@ TEST_F(Hierarchy, ReparentKeepingLocalOrWorldValues) {
 }
 
 TEST_F(Hierarchy, ReparentingFollowsActiveInHierarchy) {
-    enginetest::Journal& j = journal;
+    engine_test::Journal& j = journal;
     auto& on = Object("on");
     auto& off = Object("off");
     off.SetActive(false);
@@ -123,7 +123,7 @@ TEST_F(Hierarchy, InvalidReparentsThrow) {
     EXPECT_THROW(a.SetParent(&a, Reparent::KeepLocal), std::invalid_argument);
     EXPECT_THROW(b.SetParent(&dead, Reparent::KeepLocal), std::invalid_argument);
     EXPECT_THROW(dead.SetParent(&a, Reparent::KeepLocal), std::invalid_argument);
-    EXPECT_THROW(dead.AddComponent<enginetest::Recorder>(journal, "x"), std::invalid_argument);
+    EXPECT_THROW(dead.AddComponent<engine_test::Recorder>(journal, "x"), std::invalid_argument);
     EXPECT_THROW(scene().CreateObject("x", &dead), std::invalid_argument);
     EXPECT_EQ(b.Parent(), &a);
 }
@@ -271,7 +271,7 @@ TEST_F(Hierarchy, RectOffsetsAndParentResize) {
 TEST_F(Hierarchy, RefsToObjectsAndComponents) {
     auto& o = Object("o");
     auto& rec = Record(o, "R");
-    engine::Ref<enginetest::Recorder> r(rec);
+    engine::Ref<engine_test::Recorder> r(rec);
     engine::Ref<engine::Component> asBase = r;
     engine::Ref<engine::GameObject> empty;
     EXPECT_TRUE(r);

@@ -13,7 +13,7 @@
 namespace {
 
 using engine::ParticleSystem;
-using enginetest::EngineTest;
+using engine_test::EngineTest;
 
 ParticleSystem::Settings OneShot(float duration, float lifetime, bool playOnAwake = true) {
     ParticleSystem::Settings s;

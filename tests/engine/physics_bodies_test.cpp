@@ -11,7 +11,7 @@
 #include "physics_support/ContactLog.h"
 #include "support/CallRecorder.h"
 
-namespace enginetest {
+namespace engine_test {
 namespace {
 
 using engine::BodyType;
@@ -347,4 +347,4 @@ TEST_F(PhysicsBodies, BadInputIsRefusedWithAnErrorNamingTheObject) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace engine_test

@@ -10,7 +10,7 @@
 #include "physics_support/ContactLog.h"
 #include "support/CallRecorder.h"
 
-namespace enginetest {
+namespace engine_test {
 namespace {
 
 using engine::BodyType;
@@ -297,4 +297,4 @@ TEST_F(PhysicsContacts, ThrowingReceiverIsLoggedAndTheNextStillHears) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace engine_test

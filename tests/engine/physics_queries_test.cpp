@@ -8,7 +8,7 @@
 #include "physics_support/ContactLog.h"
 #include "support/CallRecorder.h"
 
-namespace enginetest {
+namespace engine_test {
 namespace {
 
 using engine::BodyType;
@@ -107,4 +107,4 @@ TEST_F(PhysicsQueries, ScaledTurnedChildColliderIsWhereItsTransformPutsIt) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace engine_test

@@ -13,8 +13,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 // Counts live instances, so a test can see a coroutine frame's locals being destroyed.
@@ -187,7 +187,7 @@ TEST(RoutineWaits, Table) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        enginetest::Stage stage;
+        engine_test::Stage stage;
         auto& r = stage.Object("r").AddComponent<Runner>(stage.journal);
         stage.runner.Step();
         stage.Take();
@@ -342,7 +342,7 @@ TEST_F(Routines, AfterTheBackgroundAPendingRealWaitCompletesOnceOnTheNextFrame) 
 
 TEST(RoutineTeardown, EngineTeardownDestroysPendingFrames) {
     {
-        enginetest::Stage stage;
+        engine_test::Stage stage;
         auto& r = stage.Object("r").AddComponent<Runner>(stage.journal);
         r.StartRoutine(r.GameWait("w", 100));
         r.StartRoutine(r.Outer());
@@ -354,7 +354,7 @@ TEST(RoutineTeardown, EngineTeardownDestroysPendingFrames) {
 TEST(RoutineTeardown, AHandleOutlivesItsEngine) {
     engine::RoutineHandle h;
     {
-        enginetest::Stage stage;
+        engine_test::Stage stage;
         auto& r = stage.Object("r").AddComponent<Runner>(stage.journal);
         h = r.StartRoutine(r.GameWait("w", 100));
         EXPECT_TRUE(h.IsRunning());

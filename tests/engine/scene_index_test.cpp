@@ -13,7 +13,7 @@
 
 namespace {
 
-using SceneIndex = enginetest::EngineTest;
+using SceneIndex = engine_test::EngineTest;
 
 class Base : public engine::Component {};
 class Derived : public Base {};

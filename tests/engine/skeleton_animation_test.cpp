@@ -21,8 +21,8 @@ namespace {
 using engine::SkeletonAnimation;
 using engine::SkeletonData;
 using engine::TrackEntry;
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 std::shared_ptr<const SkeletonData> Zombie() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using enginetest::EngineTest;
+using engine_test::EngineTest;
 using testing::ElementsAre;
 
 // Reads a field in Awake that only the builder sets.

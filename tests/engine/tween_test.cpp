@@ -21,8 +21,8 @@ namespace {
 
 using engine::Tweens;
 using engine::Vec3;
-using enginetest::EngineTest;
-using enginetest::Journal;
+using engine_test::EngineTest;
+using engine_test::Journal;
 using testing::ElementsAre;
 
 class TweenTest : public EngineTest {
@@ -52,7 +52,7 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenWithoutCallingBack) {
     auto& parent = Object("Strip");
     auto& node = Object("Node", &parent);
     auto& image = Object("Badge");
-    auto& owner = image.AddComponent<enginetest::Recorder>(journal, "badge");
+    auto& owner = image.AddComponent<engine_test::Recorder>(journal, "badge");
     float alpha = 1.0f;
     int calls = 0;
     Tweens::Scale(node.transform(), 0.0f, 0.2f).OnComplete([&] { ++calls; });
@@ -151,7 +151,7 @@ TEST_F(TweenTest, KillStopsSilentlyAndKillWithCompleteJumpsToTheEnd) {
 TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
     auto& a = Object("A");
     auto& b = Object("B");
-    auto& owner = a.AddComponent<enginetest::Recorder>(journal, "a");
+    auto& owner = a.AddComponent<engine_test::Recorder>(journal, "a");
     float v = 0;
     Tweens::LocalMove(a.transform(), {1, 0, 0}, 1.0f);
     Tweens::Value(0.0f, 1.0f, 1.0f, [&](float x) { v = x; }).SetLink(a);

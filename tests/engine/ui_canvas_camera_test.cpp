@@ -17,7 +17,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 using testing::ElementsAre;
-using uitest::UiStage;
+using ui_test::UiStage;
 
 TEST(CanvasScalerTest, ScaleFactorFromReferenceResolutionAndMatch) {
     engine::HeadlessRunner runner;

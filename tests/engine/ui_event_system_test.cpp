@@ -19,7 +19,7 @@ using engine::Rect;
 using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using uitest::UiStage;
+using ui_test::UiStage;
 
 constexpr Rect kLeft{100, 100, 200, 100};
 constexpr Vec2 kInLeft{200, 150};

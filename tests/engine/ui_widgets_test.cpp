@@ -18,7 +18,7 @@ using engine::Rect;
 using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using uitest::UiStage;
+using ui_test::UiStage;
 
 TEST(ImageTest, FillAmountIsClampedIntoZeroToOne) {
     UiStage s;

@@ -16,7 +16,7 @@ namespace {
 using bloomhold::WindowName;
 constexpr WindowName kCharts = WindowName::PlayerInfoWindow;  // the id the bestiary stands under
 
-class ChartsWindowTest : public ::testing::Test, public herotest::HeroFixture {
+class ChartsWindowTest : public ::testing::Test, public meta_hero_test::HeroFixture {
 protected:
     static std::string Entry(const char* part, int index, const char* child) {
         return std::string(part) + "/List/Content/Chart" + std::to_string(index) + "/" + child;

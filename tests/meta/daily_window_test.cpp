@@ -35,7 +35,7 @@ protected:
         return {reward->RewardType(), reward->RewardCount()};
     }
 
-    questtest::QuestStage stage{[](engine::GameObject& windows) {
+    quest_test::QuestStage stage{[](engine::GameObject& windows) {
                                     bloomhold::BuildDailyWindow(windows.scene().CreateObject("daily", &windows));
                                     bloomhold::BuildPlaceholderWindow(
                                         windows.scene().CreateObject("offline", &windows),

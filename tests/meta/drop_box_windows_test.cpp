@@ -18,7 +18,7 @@ namespace {
 using bloomhold::DropBoxWindow;
 using bloomhold::WindowName;
 
-class DropBoxWindowTest : public ::testing::Test, public metatest::PopupFixture {
+class DropBoxWindowTest : public ::testing::Test, public meta_test::PopupFixture {
 protected:
     DropBoxWindowTest() : PopupFixture({bloomhold::BuildDropBoxWindow, bloomhold::BuildDropBoxSpecialWindow}) {}
 

@@ -29,7 +29,7 @@
 #include "platform/support/RecordingNativeChannel.h"
 #include "screens/scene/UiScene.h"
 
-namespace herotest {
+namespace meta_hero_test {
 
 class HeroFixture {
 public:
@@ -109,4 +109,4 @@ public:
     bloomhold::UiScene ui;
 };
 
-}  // namespace herotest
+}  // namespace meta_hero_test

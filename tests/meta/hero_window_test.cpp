@@ -16,7 +16,7 @@ namespace {
 using bloomhold::WindowName;
 constexpr WindowName kHero = WindowName::PlayerWindow;
 
-class HeroWindowTest : public ::testing::Test, public herotest::HeroFixture {
+class HeroWindowTest : public ::testing::Test, public meta_hero_test::HeroFixture {
 protected:
     void SetLevel(std::int32_t level, std::string coins = "0") {
         Progress().CurLevel.SetValue(level);

@@ -22,7 +22,7 @@
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
 
-namespace metatest {
+namespace meta_test {
 
 struct ControllerCalls {
     int startReborn = 0;
@@ -89,4 +89,4 @@ private:
     }
 };
 
-}  // namespace metatest
+}  // namespace meta_test

@@ -15,7 +15,7 @@ namespace {
 using bloomhold::NewChartWindow;
 using bloomhold::WindowName;
 
-class NewChartWindowTest : public ::testing::Test, public metatest::MetaFixture {
+class NewChartWindowTest : public ::testing::Test, public meta_test::MetaFixture {
 protected:
     NewChartWindowTest() {
         // The controller's CheckClear: the next reminder while either list has ids, else the clear.

@@ -41,7 +41,7 @@ TEST(OfflineReward, ATenthOfTheMissionCoinsPerWholeHalfHourAtMostTenAndNeverBelo
     }
 }
 
-class OfflineWindowTest : public ::testing::Test, public metatest::PopupFixture {
+class OfflineWindowTest : public ::testing::Test, public meta_test::PopupFixture {
 protected:
     OfflineWindowTest() : PopupFixture({bloomhold::BuildOfflineWindow}) {
         // Mission 57 reads row 50; give it the round figure of the design.

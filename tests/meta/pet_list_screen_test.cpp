@@ -16,7 +16,7 @@ namespace {
 using bloomhold::WindowName;
 constexpr WindowName kScreen = WindowName::PetWindow;
 
-class PetListScreenTest : public ::testing::Test, public pettest::PetFixture {
+class PetListScreenTest : public ::testing::Test, public meta_pets_test::PetFixture {
 protected:
     PetListScreenTest() : PetFixture(PetScreen::List) {}
     bloomhold::PetWindow& List() { return *Manager().GetWindow<bloomhold::PetWindow>(kScreen); }

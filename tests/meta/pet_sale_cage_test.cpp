@@ -16,7 +16,7 @@ namespace {
 
 using bloomhold::WindowName;
 
-class PetSaleCageTest : public ::testing::Test, public pettest::PetFixture {
+class PetSaleCageTest : public ::testing::Test, public meta_pets_test::PetFixture {
 protected:
     static std::string Label(engine::GameObject& o) { return o.GetComponent<engine::Text>()->GetText(); }
     std::string SaleText(const std::string& path) { return Label(At(WindowName::PetOnSaleWindow, "Panel/" + path)); }

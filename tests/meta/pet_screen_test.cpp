@@ -18,7 +18,7 @@ using bloomhold::PetButtonState;
 using bloomhold::WindowName;
 constexpr WindowName kScreen = WindowName::PetWindow;
 
-class PetScreenTest : public ::testing::Test, public pettest::PetFixture {
+class PetScreenTest : public ::testing::Test, public meta_pets_test::PetFixture {
 protected:
     std::string Text(const std::string& path) { return At(kScreen, path).GetComponent<engine::Text>()->GetText(); }
     bool Pressable(const std::string& path) { return At(kScreen, path).GetComponent<engine::Button>()->Interactable(); }

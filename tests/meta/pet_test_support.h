@@ -37,7 +37,7 @@
 #include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
 
-namespace pettest {
+namespace meta_pets_test {
 
 using bloomhold::WindowName;
 
@@ -157,4 +157,4 @@ private:
     }
 };
 
-}  // namespace pettest
+}  // namespace meta_pets_test

@@ -31,7 +31,7 @@
 #include "engine/log/Log.h"
 #include "platform/support/RecordingNativeChannel.h"
 
-namespace metatest {
+namespace meta_test {
 
 class PopupFixture {
 public:
@@ -113,4 +113,4 @@ private:
     }
 };
 
-}  // namespace metatest
+}  // namespace meta_test

@@ -45,7 +45,7 @@ protected:
     }
 
     // The starting pets already meet the first pet quests; these tests start with one pet.
-    questtest::QuestStage stage{{}, [] {
+    quest_test::QuestStage stage{{}, [] {
         bloomhold::PetCollection::Instance().UnlockPets.SetValue({6});
         bloomhold::PetCollection& pets = bloomhold::PetCollection::Instance();
         pets.PetLevel.SetValue(bloomhold::OrderedMap<std::int32_t, std::int32_t>{});

@@ -22,7 +22,7 @@
 #include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
 
-namespace questtest {
+namespace quest_test {
 
 class QuestStage {
 public:
@@ -90,4 +90,4 @@ private:
     std::function<void(engine::GameObject&)> build_;
 };
 
-}  // namespace questtest
+}  // namespace quest_test

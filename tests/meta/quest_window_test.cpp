@@ -34,7 +34,7 @@ protected:
         return nullptr;
     }
 
-    questtest::QuestStage stage{[](engine::GameObject& windows) {
+    quest_test::QuestStage stage{[](engine::GameObject& windows) {
                                     engine::GameObject& root = windows.scene().CreateObject("quest", &windows);
                                     bloomhold::BuildQuestWindow(root);
                                 },

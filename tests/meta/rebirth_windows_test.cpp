@@ -19,7 +19,7 @@ namespace {
 
 using bloomhold::WindowName;
 
-class RebirthWindowsTest : public ::testing::Test, public metatest::MetaFixture {
+class RebirthWindowsTest : public ::testing::Test, public meta_test::MetaFixture {
 protected:
     RebirthWindowsTest() {
         Progress().CurMission.SetValue(180);  // rewardDiamond 1022

@@ -20,7 +20,7 @@ using bloomhold::WindowName;
 // The main screen during a fight of a returning player, the real refill and endless windows
 // beside it and the recording native side for the video. The shipped endless table: the offer
 // shows with at most 10 beans out, for 30 s, and comes again 600 s after it ended.
-class RefillOfferTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
+class RefillOfferTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     void StartFight(int mission = 5) {
         bloomhold::GuideProgress::Instance().GuidedReborn.SetValue(true);

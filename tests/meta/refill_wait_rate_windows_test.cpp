@@ -21,7 +21,7 @@ namespace {
 
 using bloomhold::WindowName;
 
-class PopupsTest : public ::testing::Test, public metatest::PopupFixture {
+class PopupsTest : public ::testing::Test, public meta_test::PopupFixture {
 protected:
     PopupsTest()
         : PopupFixture({bloomhold::BuildAutoRefillWindow, bloomhold::BuildLoadingVideoWindow, bloomhold::BuildRateWindow,

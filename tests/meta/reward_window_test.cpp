@@ -16,7 +16,7 @@ using bloomhold::RewardInfo;
 using bloomhold::RewardWindow;
 using bloomhold::WindowName;
 
-class RewardWindowTest : public ::testing::Test, public metatest::MetaFixture {
+class RewardWindowTest : public ::testing::Test, public meta_test::MetaFixture {
 protected:
     RewardWindow& Reward() { return Window<RewardWindow>(WindowName::RewardWindow); }
     const bloomhold::RewardWindowRefs& Refs() { return Reward().Refs(); }

@@ -18,7 +18,7 @@ namespace {
 using bloomhold::WindowName;
 
 // The settings popup over the main screen, the real reward popup beside it.
-class SettingWindowTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
+class SettingWindowTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     void SetUp() override {
         Start([] { bloomhold::RegisterMetaWindows(); });

@@ -22,7 +22,7 @@ using bloomhold::WindowName;
 constexpr WindowName kHero = WindowName::PlayerWindow;
 constexpr WindowName kSlot = WindowName::SkillSlotWindow;
 
-class SkillSlotWindowTest : public ::testing::Test, public herotest::HeroFixture {
+class SkillSlotWindowTest : public ::testing::Test, public meta_hero_test::HeroFixture {
 protected:
     static SkillSlotWindow& Slot() { return Window<SkillSlotWindow>(kSlot); }
     // Skills already learned, slot by slot.

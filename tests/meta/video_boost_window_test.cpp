@@ -20,7 +20,7 @@ namespace {
 using bloomhold::WatchVideoAddCoinWindow;
 using bloomhold::WindowName;
 
-class VideoBoostWindowTest : public ::testing::Test, public metatest::PopupFixture {
+class VideoBoostWindowTest : public ::testing::Test, public meta_test::PopupFixture {
 protected:
     VideoBoostWindowTest() : PopupFixture({bloomhold::BuildWatchVideoAddCoinWindow}) {
         bloomhold::GuideProgress::Instance().UnlockReborn.SetValue(true);  // boosts come with the rebirth
@@ -81,7 +81,7 @@ TEST_F(VideoBoostWindowTest, DuringGuide33TheFirstSpeedUpPressIsFreeAndTheSecond
     // The player taps what the tutorial shows: the first step's panel and highlight, then the
     // highlight over "BtnWatch", which hands the press to the button.
     engine::UiDriver finger(runner);
-    guideplay::PlayGuide(runner, finger, 40, 0.2);
+    guide_play_test::PlayGuide(runner, finger, 40, 0.2);
     EXPECT_FALSE(guide->IsGuiding());
     EXPECT_EQ(VideoRequests(), 0u);
     EXPECT_TRUE(boosts->GetIsSpeedUP());

@@ -48,7 +48,7 @@ protected:
         stage.runner->RunForRealSeconds(1.0);
     }
 
-    questtest::QuestStage stage{[](engine::GameObject& windows) {
+    quest_test::QuestStage stage{[](engine::GameObject& windows) {
                                     bloomhold::BuildWheelWindow(windows.scene().CreateObject("wheel", &windows));
                                 },
                                 [] {

@@ -24,7 +24,7 @@
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
 
-namespace fighttest {
+namespace fight_test {
 
 struct BattleState {
     bool boss = false;
@@ -102,4 +102,4 @@ public:
     engine::Subscription guiding;
 };
 
-}  // namespace fighttest
+}  // namespace fight_test

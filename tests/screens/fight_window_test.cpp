@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace fighttest;
+using namespace fight_test;
 using bloomhold::WindowName;
 
 TEST(BossCountdown, StartsFromTheBossTimeLimitOfTheMission) {

@@ -77,7 +77,7 @@ TEST_F(GameFlowTest, AFreshInstallFightsTheFirstTutorialWaveOnTheRealScreens) {
     EXPECT_TRUE(IsOpen(WindowName::FightWindow));
     EXPECT_GT(Enemies().AliveCount(), 0u);
     engine::UiDriver driver(*runner);
-    EXPECT_GT(guideplay::PlayGuide(*runner, driver), 0);  // the tutorial's opening talk
+    EXPECT_GT(guide_play_test::PlayGuide(*runner, driver), 0);  // the tutorial's opening talk
     ClearWave();
     EXPECT_EQ(Mission(), -2);
     EXPECT_TRUE(IsOpen(WindowName::FightWindow));
@@ -118,7 +118,7 @@ TEST_F(GameFlowTest, ABossCountdownFailsTheFightTheFailureSurvivesARestartAndARe
     bloomhold::GameController::Instance()->StartReborn();
     runner->RunForGameSeconds(1.5);
     engine::UiDriver driver(*runner);
-    guideplay::PlayGuide(*runner, driver);  // the first rebirth's talk
+    guide_play_test::PlayGuide(*runner, driver);  // the first rebirth's talk
     runner->RunForGameSeconds(5.0);
     EXPECT_EQ(Mission(), 1);
     EXPECT_EQ(bloomhold::PlayerProgress::Instance().LastRebornMission.GetValue(), 10);

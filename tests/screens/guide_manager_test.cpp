@@ -16,7 +16,7 @@
 
 namespace {
 
-using guidetest::GuideFixture;
+using guide_test::GuideFixture;
 
 struct EventCounts {
     explicit EventCounts(engine::Component& owner) {
@@ -180,7 +180,7 @@ TEST(GuideManagerTest, RewardPetWaitsForTheClaimThenAPartEndsAndTheNextPartStart
 }
 
 TEST(GuideManagerTest, APopupWithOnlyAClaimButtonEndsRewardPetOnItsClick) {
-    GuideFixture f(guidetest::RewardPopup::ClaimButton);
+    GuideFixture f(guide_test::RewardPopup::ClaimButton);
     ASSERT_TRUE(f.Guide().CheckTrigger("missionEnd", 5));
     f.FinishTalk();
     ASSERT_TRUE(bloomhold::UIManager::Instance()->IsShowWindow(bloomhold::WindowName::RewardWindow));
@@ -193,7 +193,7 @@ TEST(GuideManagerTest, APopupWithOnlyAClaimButtonEndsRewardPetOnItsClick) {
 }
 
 TEST(GuideManagerTest, WithoutAClaimReportingRewardPopupThePanelAdvancesRewardPet) {
-    GuideFixture f(guidetest::RewardPopup::None);
+    GuideFixture f(guide_test::RewardPopup::None);
     engine::LogCapture log;
     ASSERT_TRUE(f.Guide().CheckTrigger("missionEnd", 5));
     f.FinishTalk();

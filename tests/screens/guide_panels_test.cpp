@@ -9,8 +9,8 @@
 namespace {
 
 using bloomhold::TypewriterEffect;
-using guidetest::GuideFixture;
-using guidetest::PressProbe;
+using guide_test::GuideFixture;
+using guide_test::PressProbe;
 
 struct Typer {
     explicit Typer(engine::HeadlessRunner& runner) {
@@ -184,7 +184,7 @@ TEST(GuideOverlayTest, SceneOverlaysSitOverTheRealButtonOrStandIn) {
 }
 
 TEST(GuideOverlayTest, AnOverlayWhoseScreenShowsTheButtonSitsOverItAndHandsThePressOn) {
-    GuideFixture f(guidetest::RewardPopup::ClaimAction, true);
+    GuideFixture f(guide_test::RewardPopup::ClaimAction, true);
     bloomhold::UIManager::Instance()->ShowWindow(bloomhold::WindowName::MainWindow);
     f.runner.RunForRealSeconds(0.5);
     int done = 0;

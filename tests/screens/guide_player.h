@@ -10,7 +10,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/ui/UiDriver.h"
 
-namespace guideplay {
+namespace guide_play_test {
 
 inline constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 
@@ -56,4 +56,4 @@ inline int PlayGuide(engine::HeadlessRunner& runner, engine::UiDriver& driver, i
     return taps;
 }
 
-}  // namespace guideplay
+}  // namespace guide_play_test

@@ -37,7 +37,7 @@
 #include "screens/guide/TalkDisplay.h"
 #include "screens/guide/TypewriterEffect.h"
 
-namespace guidetest {
+namespace guide_test {
 
 using bloomhold::WindowName;
 
@@ -200,4 +200,4 @@ private:
     std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
 };
 
-}  // namespace guidetest
+}  // namespace guide_test

@@ -20,7 +20,7 @@
 #include "screens/main/MainWindow.h"
 #include "screens/scene/UiScene.h"
 
-namespace mainscreen {
+namespace main_screen_test {
 
 class MainScreenFixture {
 public:
@@ -74,4 +74,4 @@ private:
     std::unique_ptr<engine::UiDriver> finger_;
 };
 
-}  // namespace mainscreen
+}  // namespace main_screen_test

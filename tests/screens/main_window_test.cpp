@@ -20,7 +20,7 @@ using bloomhold::WindowName;
 
 constexpr std::int32_t kTimedSkill = 3;  // a skill with a duration in the shipped table
 
-class MainWindowTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
+class MainWindowTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     static bloomhold::GuideProgress& Guide() { return bloomhold::GuideProgress::Instance(); }
 };

@@ -18,7 +18,7 @@ namespace {
 using bloomhold::WindowName;
 
 // A spotlight on the main screen's settings button.
-class SpotlightTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
+class SpotlightTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     void SetUp() override {
         Start();

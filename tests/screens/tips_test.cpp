@@ -23,7 +23,7 @@ constexpr std::int32_t kStarQuest = 1;
 constexpr std::int32_t kDiamondQuest = 3;
 constexpr std::int32_t kPetQuest = 805;
 
-class TipsTest : public ::testing::Test, protected mainscreen::MainScreenFixture {
+class TipsTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     void StartWithQuests(bool questsUnlocked = true) {
         bloomhold::GuideProgress::Instance().UnlockQuest.SetValue(questsUnlocked);

@@ -26,8 +26,8 @@
 
 namespace {
 
-using sdltest::Near;
-using sdltest::Rgba;
+using sdl_test::Near;
+using sdl_test::Rgba;
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 200;
@@ -94,7 +94,7 @@ protected:
         return o.AddComponent<engine::Image>();
     }
 
-    sdltest::Picture Draw() { return sdltest::Draw(runner.scene(), kWidth, kHeight, &counts); }
+    sdl_test::Picture Draw() { return sdl_test::Draw(runner.scene(), kWidth, kHeight, &counts); }
 
     engine::HeadlessRunner runner;
     engine::sdl::DrawCounts counts;  // of the last Draw
@@ -107,11 +107,11 @@ private:
 
 TEST_F(DrawnArtTest, ASpriteWithoutAPictureDrawsTheArtOfItsNameMirroredWhenFlipped) {
     auto& sr = AddFigure("halves");
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     sr.SetFlipX(true);
-    const sdltest::Picture flipped = Draw();
-    EXPECT_TRUE(Near(pic.AtScreen(70, 150), Rgba{255, 0, 0, 255})) << sdltest::Describe(pic.AtScreen(70, 150));
-    EXPECT_TRUE(Near(pic.AtScreen(130, 150), Rgba{0, 0, 255, 255})) << sdltest::Describe(pic.AtScreen(130, 150));
+    const sdl_test::Picture flipped = Draw();
+    EXPECT_TRUE(Near(pic.AtScreen(70, 150), Rgba{255, 0, 0, 255})) << sdl_test::Describe(pic.AtScreen(70, 150));
+    EXPECT_TRUE(Near(pic.AtScreen(130, 150), Rgba{0, 0, 255, 255})) << sdl_test::Describe(pic.AtScreen(130, 150));
     EXPECT_TRUE(Near(flipped.AtScreen(70, 150), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(flipped.AtScreen(130, 150), Rgba{255, 0, 0, 255}));
     EXPECT_EQ(counts.pictures, 1);
@@ -120,11 +120,11 @@ TEST_F(DrawnArtTest, ASpriteWithoutAPictureDrawsTheArtOfItsNameMirroredWhenFlipp
 }
 
 TEST_F(DrawnArtTest, ANameWithoutArtOrWithABrokenFileIsAPlaceholder) {
-    const Rgba hero = sdltest::ToRgba(engine::sdl::StyleOf(engine::sdl::PlaceholderKind::Hero).fill);
+    const Rgba hero = sdl_test::ToRgba(engine::sdl::StyleOf(engine::sdl::PlaceholderKind::Hero).fill);
     for (const char* name : {"nobody_drew_this", "broken"}) {
         auto& sr = AddFigure(name);
-        const sdltest::Picture pic = Draw();
-        EXPECT_TRUE(Near(pic.AtScreen(75, 140), hero)) << name << " " << sdltest::Describe(pic.AtScreen(75, 140));
+        const sdl_test::Picture pic = Draw();
+        EXPECT_TRUE(Near(pic.AtScreen(75, 140), hero)) << name << " " << sdl_test::Describe(pic.AtScreen(75, 140));
         // Counted as a placeholder carrying its name.
         EXPECT_EQ(counts.pictures, 0) << name;
         EXPECT_EQ(counts.placeholders, 1) << name;
@@ -141,15 +141,15 @@ TEST_F(DrawnArtTest, APlainButtonTakesTheFrameArtWhoseCornersKeepTheirSizeWhenSt
     image.gameObject().AddComponent<engine::Button>();
     auto& plain = AddPlainImage("Label", {0, 100, 200, 60});
     plain.SetColor({0, 1, 0, 1});
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     for (const auto& [x, y] : {std::pair{2, 2}, {197, 57}, {2, 57}, {197, 2}, {100, 2}, {2, 30}})
         EXPECT_TRUE(Near(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)), Rgba{255, 0, 0, 255}))
-            << x << "," << y << " " << sdltest::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
+            << x << "," << y << " " << sdl_test::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
     for (const auto& [x, y] : {std::pair{12, 12}, {188, 48}, {100, 30}})
         EXPECT_TRUE(Near(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)), Rgba{0, 0, 255, 255}))
-            << x << "," << y << " " << sdltest::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
+            << x << "," << y << " " << sdl_test::Describe(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)));
     // An image that is neither a button nor a panel stays a plain fill.
-    EXPECT_TRUE(Near(pic.AtScreen(3, 103), Rgba{0, 255, 0, 255})) << sdltest::Describe(pic.AtScreen(3, 103));
+    EXPECT_TRUE(Near(pic.AtScreen(3, 103), Rgba{0, 255, 0, 255})) << sdl_test::Describe(pic.AtScreen(3, 103));
 }
 
 TEST(GameArtTest, EveryPictureOfTheGamesArtManifestLoads) {

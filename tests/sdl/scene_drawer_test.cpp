@@ -27,9 +27,9 @@ using engine::Color;
 using engine::Vec3;
 using engine::sdl::PlaceholderKind;
 using engine::sdl::StyleOf;
-using sdltest::Near;
-using sdltest::Rgba;
-using sdltest::ToRgba;
+using sdl_test::Near;
+using sdl_test::Rgba;
+using sdl_test::ToRgba;
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 300;
@@ -86,7 +86,7 @@ protected:
         return o.AddComponent<T>();
     }
 
-    sdltest::Picture Draw() { return sdltest::Draw(scene(), kWidth, kHeight); }
+    sdl_test::Picture Draw() { return sdl_test::Draw(scene(), kWidth, kHeight); }
 
     engine::HeadlessRunner runner;
     engine::Camera* camera = nullptr;
@@ -100,11 +100,11 @@ TEST_F(SceneDrawerTest, PlaceholdersStandWhereTheCameraSeesThemInTheColourOfThei
     (void)figure;
     AddSprite("Coin", nullptr, {-0.5f, 1.0f, 0}, 40);
     AddSprite("Background", nullptr, {0, 0, 0}, 10, -100).SetSprite(MakeSprite("bg01", 40, 40));
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
 
     // World (0.5, -0.5) is 50 px right of and 50 px below the screen's centre (100, 150).
     EXPECT_TRUE(Near(pic.AtScreen(150, 100 - 20), ToRgba(StyleOf(PlaceholderKind::Zombie).fill)))
-        << sdltest::Describe(pic.AtScreen(150, 80));
+        << sdl_test::Describe(pic.AtScreen(150, 80));
     EXPECT_TRUE(Near(pic.AtScreen(50, 250), ToRgba(StyleOf(PlaceholderKind::Coin).fill)));
     EXPECT_TRUE(Near(pic.AtScreen(100 + 15, 150 + 15), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
     // Outside everything the camera's background shows.
@@ -117,20 +117,20 @@ TEST_F(SceneDrawerTest, SortingOrderDecidesWhatIsOnTopWhateverTheCreationOrder) 
     AddSprite("Hero", nullptr, {0, 0, 0}, 80, 5);
     AddSprite("Box", nullptr, {0, 0, 0}, 80, 1);
     AddSprite("Bean", nullptr, {0.3f, 0, 0}, 30, 9);
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     const Rgba centre = pic.AtScreen(100 - 20, 150 + 20);
-    EXPECT_TRUE(Near(centre, ToRgba(StyleOf(PlaceholderKind::Hero).fill))) << sdltest::Describe(centre);
+    EXPECT_TRUE(Near(centre, ToRgba(StyleOf(PlaceholderKind::Hero).fill))) << sdl_test::Describe(centre);
     EXPECT_TRUE(Near(pic.AtScreen(130, 150), ToRgba(StyleOf(PlaceholderKind::Bean).fill)));
 }
 
 TEST_F(SceneDrawerTest, ColourAndAlphaOfARendererAreHonoured) {
     auto& sr = AddSprite("Background", nullptr, {0, 0, 0}, 100);
     sr.SetColor({1.0f, 0.0f, 0.0f, 0.5f});
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     const Rgba field = ToRgba(StyleOf(PlaceholderKind::Field).fill);
     const Rgba sky = ToRgba(kSky);
     const Rgba expected{(field.r + sky.r) / 2, (0 + sky.g) / 2, (0 + sky.b) / 2, 255};
-    EXPECT_TRUE(Near(pic.AtScreen(80, 170), expected, 8)) << sdltest::Describe(pic.AtScreen(80, 170));
+    EXPECT_TRUE(Near(pic.AtScreen(80, 170), expected, 8)) << sdl_test::Describe(pic.AtScreen(80, 170));
 }
 
 TEST_F(SceneDrawerTest, ACameraDrawsOnlyIntoItsViewportAndOnlyWhatItSees) {
@@ -143,12 +143,12 @@ TEST_F(SceneDrawerTest, ACameraDrawsOnlyIntoItsViewportAndOnlyWhatItSees) {
     second.SetDepth(1);
     AddSprite("Enemy", nullptr, {30, 0, 0}, 50);
     AddSprite("Background", nullptr, {0, 0, 0}, 300, -100);
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     // The main camera's field fills the screen; the second camera does not clear it.
     EXPECT_TRUE(Near(pic.AtScreen(10, 290), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
     // The zombie at the second camera's centre: the middle of the top third.
     EXPECT_TRUE(Near(pic.AtScreen(100 - 15, 250 + 15), ToRgba(StyleOf(PlaceholderKind::Zombie).fill)))
-        << sdltest::Describe(pic.AtScreen(85, 265));
+        << sdl_test::Describe(pic.AtScreen(85, 265));
     // Nothing of the zombie below the viewport, though its camera would reach there.
     EXPECT_TRUE(Near(pic.AtScreen(100, 190), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
 }
@@ -160,11 +160,11 @@ TEST_F(SceneDrawerTest, TheOverlayCanvasIsDrawnOverTheWorldAndCanvasGroupsFadeIt
     auto& faded = AddUi<engine::Image>("Faded", {100, 0, 100, 100});
     faded.SetColor({0, 0, 1, 1});
     faded.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     EXPECT_TRUE(Near(pic.AtScreen(50, 50), Rgba{0, 0, 255, 255}));
     const Rgba field = ToRgba(StyleOf(PlaceholderKind::Field).fill);
     EXPECT_TRUE(Near(pic.AtScreen(150, 50), Rgba{field.r / 2, field.g / 2, (field.b + 255) / 2, 255}, 8))
-        << sdltest::Describe(pic.AtScreen(150, 50));
+        << sdl_test::Describe(pic.AtScreen(150, 50));
 }
 
 TEST_F(SceneDrawerTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
@@ -174,13 +174,13 @@ TEST_F(SceneDrawerTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
     child.SetColor({0, 1, 0, 1});
     auto& front = AddUi<engine::Image>("Front", {25, 25, 50, 50});
     front.SetColor({0, 0, 1, 1});
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     EXPECT_TRUE(Near(pic.AtScreen(10, 10), Rgba{0, 255, 0, 255}));
     EXPECT_TRUE(Near(pic.AtScreen(40, 40), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(pic.AtScreen(90, 90), Rgba{255, 0, 0, 255}));
     // Moving Back to the end puts it, and its child, over Front.
     back.gameObject().SetAsLastSibling();
-    const sdltest::Picture again = Draw();
+    const sdl_test::Picture again = Draw();
     EXPECT_TRUE(Near(again.AtScreen(60, 60), Rgba{255, 0, 0, 255}));
 }
 
@@ -197,7 +197,7 @@ TEST_F(SceneDrawerTest, FillAmountsCutTheImage) {
     dial.SetFillOrigin(static_cast<int>(engine::Origin360::Top));
     dial.SetFillClockwise(true);
     dial.SetFillAmount(0.25f);
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     const Rgba sky = ToRgba(kSky);
     EXPECT_TRUE(Near(pic.AtScreen(40, 210), Rgba{255, 255, 0, 255}));
     EXPECT_TRUE(Near(pic.AtScreen(60, 210), sky));
@@ -215,7 +215,7 @@ TEST_F(SceneDrawerTest, UiMasksClipWhatLiesBelowThem) {
     viewport.gameObject().AddComponent<engine::Mask>().SetShowMaskGraphic(false);
     auto& content = AddUi<engine::Image>("Content", {0, 0, 200, 200}, &viewport.gameObject());
     content.SetColor({0, 1, 0, 1});
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     EXPECT_TRUE(Near(pic.AtScreen(50, 50), Rgba{0, 255, 0, 255}));
     EXPECT_TRUE(Near(pic.AtScreen(150, 150), ToRgba(kSky)));
 }
@@ -225,15 +225,15 @@ TEST_F(SceneDrawerTest, RichTextTagsAreNotDrawnAndTextsFitTheirRectangle) {
     plain.SetText("Wave 12");
     plain.SetFontSize(30);
     plain.SetAlignment(engine::TextAnchor::MiddleCenter);
-    const sdltest::Picture plainPic = Draw();
+    const sdl_test::Picture plainPic = Draw();
     plain.SetText("<color=#FFFFFF>Wave</color> <b>12</b>");
-    const sdltest::Picture richPic = Draw();
+    const sdl_test::Picture richPic = Draw();
     const Rgba sky = ToRgba(kSky);
     EXPECT_GT(plainPic.CountNot(sky, 0, 200, 200, 260), 100);
     EXPECT_TRUE(plainPic.SamePixels(richPic));
     // Nothing spills out of the rectangle, even from a font far too big for it.
     plain.SetFontSize(400);
-    const sdltest::Picture big = Draw();
+    const sdl_test::Picture big = Draw();
     EXPECT_EQ(big.CountNot(sky, 0, 0, 200, 195), 0);
     EXPECT_GT(big.CountNot(sky, 0, 200, 200, 260), 100);
 }
@@ -242,16 +242,16 @@ TEST_F(SceneDrawerTest, ButtonsArePlaceholdersOfTheirOwnKindAndTintWhenDisabled)
     auto& image = AddUi<engine::Image>("Play", {0, 0, 200, 100});
     image.SetSprite(MakeSprite("green", 200, 100));
     auto& button = image.gameObject().AddComponent<engine::Button>();
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     const Rgba fill = ToRgba(StyleOf(PlaceholderKind::Button).fill);
-    EXPECT_TRUE(Near(pic.AtScreen(30, 30), fill)) << sdltest::Describe(pic.AtScreen(30, 30));
+    EXPECT_TRUE(Near(pic.AtScreen(30, 30), fill)) << sdl_test::Describe(pic.AtScreen(30, 30));
     // Disabled: the usual tint, darker and half see-through over the sky.
     button.SetInteractable(false);
-    const sdltest::Picture disabled = Draw();
+    const sdl_test::Picture disabled = Draw();
     const Rgba sky = ToRgba(kSky);
     auto half = [](int c, int under) { return static_cast<int>(c * 0.78f * 0.5f + under * 0.5f); };
     EXPECT_TRUE(Near(disabled.AtScreen(30, 30), Rgba{half(fill.r, sky.r), half(fill.g, sky.g), half(fill.b, sky.b), 255}, 8))
-        << sdltest::Describe(disabled.AtScreen(30, 30));
+        << sdl_test::Describe(disabled.AtScreen(30, 30));
 }
 
 TEST_F(SceneDrawerTest, SpritesWithAPictureDrawItMirroredWhenFlipped) {
@@ -269,21 +269,21 @@ TEST_F(SceneDrawerTest, SpritesWithAPictureDrawItMirroredWhenFlipped) {
     engine::TextAssets::SetRoot(root);
     auto& sr = AddSprite("Hero", nullptr, {0, 0, 0}, 100);
     sr.SetSprite(MakeSprite("halves", 100, 50, "halves.png"));
-    const sdltest::Picture pic = Draw();
+    const sdl_test::Picture pic = Draw();
     sr.SetFlipX(true);
-    const sdltest::Picture flipped = Draw();
+    const sdl_test::Picture flipped = Draw();
     sr.SetSprite(MakeSprite("Missing", 100, 50, "no_such.png"));
-    const sdltest::Picture missing = Draw();
+    const sdl_test::Picture missing = Draw();
     engine::TextAssets::SetRoot(previousRoot);
     std::filesystem::remove_all(root);
 
-    EXPECT_TRUE(Near(pic.AtScreen(70, 150), Rgba{255, 0, 0, 255})) << sdltest::Describe(pic.AtScreen(70, 150));
+    EXPECT_TRUE(Near(pic.AtScreen(70, 150), Rgba{255, 0, 0, 255})) << sdl_test::Describe(pic.AtScreen(70, 150));
     EXPECT_TRUE(Near(pic.AtScreen(130, 150), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(flipped.AtScreen(70, 150), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(flipped.AtScreen(130, 150), Rgba{255, 0, 0, 255}));
     // A picture that is not there: the hero's placeholder instead.
     EXPECT_TRUE(Near(missing.AtScreen(75, 140), ToRgba(StyleOf(PlaceholderKind::Hero).fill)))
-        << sdltest::Describe(missing.AtScreen(75, 140));
+        << sdl_test::Describe(missing.AtScreen(75, 140));
 }
 
 }  // namespace

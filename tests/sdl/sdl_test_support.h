@@ -18,7 +18,7 @@
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlLibraries.h"
 
-namespace sdltest {
+namespace sdl_test {
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
@@ -93,4 +93,4 @@ inline Picture Draw(const engine::Scene& scene, int width, int height, engine::s
     return Picture(std::move(surface));
 }
 
-}  // namespace sdltest
+}  // namespace sdl_test

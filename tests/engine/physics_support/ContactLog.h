@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace enginetest {
+namespace engine_test {
 
 class ContactLog : public engine::Component, public engine::ContactReceiver {
 public:
@@ -67,4 +67,4 @@ inline engine::EdgeCollider2D& AddEdge(engine::GameObject& o, std::vector<engine
     return o.AddComponent<engine::EdgeCollider2D>(std::move(points));
 }
 
-}  // namespace enginetest
+}  // namespace engine_test

@@ -13,7 +13,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/log/Log.h"
 
-namespace enginetest {
+namespace engine_test {
 
 using Journal = std::vector<std::string>;
 
@@ -79,4 +79,4 @@ struct Stage {
 // A fresh engine per test.
 class EngineTest : public ::testing::Test, public Stage {};
 
-}  // namespace enginetest
+}  // namespace engine_test

@@ -17,7 +17,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiDriver.h"
 
-namespace uitest {
+namespace ui_test {
 
 using Journal = std::vector<std::string>;
 
@@ -114,4 +114,4 @@ private:
     }
 };
 
-}  // namespace uitest
+}  // namespace ui_test
