@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -317,7 +318,8 @@ TEST_F(SqlitePrefsTest, AMissingFolderIsCreated) {
 }
 
 TEST_F(SqlitePrefsTest, AFailedCommitKeepsTheWritesAndRetries) {
-    SqlitePreferenceStore store(path_);
+    engine::CommitBackoff::Clock::time_point now{};
+    SqlitePreferenceStore store(path_, [&now] { return now; });
     store.SetInt("a", 1);
     ASSERT_TRUE(store.CommitFrame());
 
@@ -338,10 +340,106 @@ TEST_F(SqlitePrefsTest, AFailedCommitKeepsTheWritesAndRetries) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
+    now += engine::CommitBackoff::kLongestWait;
     EXPECT_TRUE(store.CommitFrame());
     Reader reader(path_);
     EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'a'"), 2);
     EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs WHERE key = 'b'"), 1);
+}
+
+// Another connection holding the write lock stands for any failing commit (a full disk, a
+// read-only file): BEGIN IMMEDIATE fails, as a write would.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& path) {
+        sqlite3_open(path.c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() { Release(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    bool Held() const { return held_; }
+    void Release() {
+        if (db_ == nullptr) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+TEST_F(SqlitePrefsTest, AFailingFileIsTriedAgainAfterADoublingWaitAndSaysOnceEachWay) {
+    using namespace std::chrono_literals;
+    using Clock = engine::CommitBackoff::Clock;
+    Clock::time_point now{};
+    SqlitePreferenceStore store(path_, [&now] { return now; });
+    store.SetInt("frame", 0);
+    ASSERT_TRUE(store.CommitFrame());
+    ASSERT_TRUE(store.IsSaving());
+
+    WriteLock lock(path_);
+    ASSERT_TRUE(lock.Held());
+    engine::LogCapture log;
+    // A minute of 30 frames a second, each with a write of its own, as the game makes them.
+    constexpr auto kFrame = 33ms;
+    std::vector<Clock::duration> tries;
+    for (int frame = 1; now < Clock::time_point{} + 60s; ++frame, now += kFrame) {
+        store.SetInt("frame", frame);
+        const std::uint64_t before = store.FailedCommits();
+        EXPECT_FALSE(store.CommitFrame());
+        if (store.FailedCommits() != before) tries.push_back(now - Clock::time_point{});
+    }
+    // Tried at once, then 250 ms later, the wait doubling up to 30 s (each try a frame late at most).
+    const std::vector<std::chrono::milliseconds> waits = {250ms, 500ms, 1000ms, 2000ms, 4000ms, 8000ms, 16000ms};
+    ASSERT_EQ(tries.size(), waits.size() + 1);
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        const auto gap = tries[i + 1] - tries[i];
+        EXPECT_GE(gap, waits[i]) << "try " << i + 1;
+        EXPECT_LT(gap, waits[i] + kFrame) << "try " << i + 1;
+    }
+    EXPECT_EQ(store.GetInt("frame"), static_cast<int>(60s / kFrame) + 1);  // reads see the writes
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_TRUE(log.Contains("not being saved"));
+    EXPECT_FALSE(store.IsSaving());
+    EXPECT_NE(store.NotSavingBecause().find("locked"), std::string::npos) << store.NotSavingBecause();
+
+    // Past 30 s the wait stays at 30 s.
+    now += 30s;
+    EXPECT_FALSE(store.CommitFrame());
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 1);
+    now += 29s;
+    EXPECT_FALSE(store.CommitFrame());
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 1);
+
+    // An explicit save tries at once, whatever the wait.
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 2);
+
+    // The file takes writes again: the next due try commits them all and says so once.
+    lock.Release();
+    EXPECT_FALSE(store.CommitFrame());  // still waiting
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 2);
+    now += 30s;
+    EXPECT_TRUE(store.CommitFrame());
+    EXPECT_TRUE(store.IsSaving());
+    EXPECT_EQ(store.NotSavingBecause(), "");
+    EXPECT_TRUE(log.Contains("being saved again"));
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 1u);
+    EXPECT_EQ(Reader(path_).Scalar("SELECT value FROM prefs WHERE key = 'frame'"), store.GetInt("frame"));
+
+    // A new run of failures starts over at the first wait.
+    WriteLock again(path_);
+    store.SetInt("frame", -1);
+    EXPECT_FALSE(store.CommitFrame());
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 3);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error), 2u);
+    now += 250ms;
+    EXPECT_FALSE(store.CommitFrame());
+    EXPECT_EQ(store.FailedCommits(), tries.size() + 4);
 }
 
 TEST_F(SqlitePrefsTest, UnreadableRowsAreSkippedWithAWarning) {

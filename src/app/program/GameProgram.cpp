@@ -13,6 +13,7 @@
 #include "app/program/LogFile.h"
 #include "app/program/MissionReport.h"
 #include "app/program/RunClock.h"
+#include "app/program/SaveWatch.h"
 #include "app/scene/GameScene.h"
 #include "UIFrameWork/manager/UIManager.h"
 #include "screens/guide/GuideManager.h"
@@ -249,6 +250,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     const std::optional<double> endAt = options.seconds ? options.seconds : screenshot ? options.screenshotAt : std::nullopt;
     const double realCap = endAt ? *endAt * kRealSecondsPerGameSecond + kRealSecondsSlack : 0.0;
     const auto pacedStart = SteadyClock::now();
+    SaveWatch saveWatch(store.Store(), err);
     std::uint64_t frames = 0;
     for (;;) {
         if (environment.stopRequested != nullptr && environment.stopRequested->load()) break;
@@ -274,9 +276,11 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
             runner.Step();
         }
         report->FlushLines();  // the frame's writes are committed: its lines may go out
+        saveWatch.Check();
         ++frames;
     }
     runner.Quit();
+    saveWatch.Check();
 
     if (screenshot != nullptr && screenshot->Succeeded())
         out << "screenshot " << screenshot->File().string() << " at game time " << std::fixed << std::setprecision(2)
@@ -286,6 +290,8 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     summary.gameSeconds = engine.clock().GameTime();
     summary.wallSeconds = Seconds(SteadyClock::now() - wallStart);
     summary.seed = seed;
+    summary.saved = store.Store().IsSaving();
+    summary.notSavedBecause = store.Store().NotSavingBecause();
     out << summary.ToJson() << '\n' << std::flush;
     if (screenshot != nullptr && !screenshot->Succeeded()) {
         err << "bloomhold: no screenshot: "

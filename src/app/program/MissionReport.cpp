@@ -22,8 +22,8 @@ std::string Fixed(double value, int decimals) {
     return buffer;
 }
 
-// Digits only, so the text needs no escaping; anything else stored is shown as it is, quoted
-// safely.
+// Currencies are digits only and need no escaping; anything else (stored text, an error's
+// words) is shown as it is, quoted safely.
 std::string JsonText(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -50,7 +50,10 @@ std::string RunSummary::ToJson() const {
          << ",\"current_mission\":" << currentMission << ",\"rebirths\":" << rebirths
          << ",\"total_rebirths\":" << totalRebirths << ",\"game_seconds\":" << Fixed(gameSeconds, 2)
          << ",\"wall_seconds\":" << Fixed(wallSeconds, 3) << ",\"coins\":" << JsonText(coins)
-         << ",\"diamonds\":" << JsonText(diamonds) << ",\"stars\":" << JsonText(stars) << ",\"seed\":" << seed << '}';
+         << ",\"diamonds\":" << JsonText(diamonds) << ",\"stars\":" << JsonText(stars) << ",\"seed\":" << seed
+         << ",\"saved\":" << (saved ? "true" : "false");
+    if (!saved) json << ",\"not_saved_because\":" << JsonText(notSavedBecause);
+    json << '}';
     return json.str();
 }
 

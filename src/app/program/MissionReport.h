@@ -36,8 +36,11 @@ struct RunSummary {
     std::string diamonds = "0";
     std::string stars = "0";
     std::uint64_t seed = 0;
+    bool saved = true;             // the saved game holds the run's end (the quit's save worked)
+    std::string notSavedBecause;  // why not, when it does not
 
-    // One line of JSON (no newline): the counts, then the times, the currencies and the seed.
+    // One line of JSON (no newline): the counts, then the times, the currencies, the seed and
+    // whether the run was saved ("saved":false with "not_saved_because" when it was not).
     std::string ToJson() const;
 };
 

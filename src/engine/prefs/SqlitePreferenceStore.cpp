@@ -139,7 +139,8 @@ struct SqlitePreferenceStore::OpenOutcome {
     bool damaged = false;              // the file itself is at fault (set it aside)
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, MonotonicNow now) : now_(std::move(now)) {
+    if (!now_) now_ = CommitBackoff::Clock::now;
     std::error_code ec;
     path_ = std::filesystem::absolute(path, ec);  // absolute: never read as a URI or option
     if (ec) path_ = std::move(path);
@@ -397,7 +398,11 @@ void SqlitePreferenceStore::DeleteAll() {
     clearAll_ = true;
 }
 
-bool SqlitePreferenceStore::CommitFrame() { return Commit(); }
+bool SqlitePreferenceStore::CommitFrame() {
+    // After a failure the file is left alone until the back-off's wait is over.
+    if (backoff_.Failures() > 0 && (clearAll_ || !pending_.empty()) && !backoff_.Due(now_())) return false;
+    return Commit();
+}
 
 bool SqlitePreferenceStore::Save() {
     if (!Commit()) return false;
@@ -454,20 +459,43 @@ bool SqlitePreferenceStore::Commit() {
     }
     if (!ok) {
         db.Exec("ROLLBACK");
-        ReportFailure(error.Describe());
-        return false;  // the writes stay pending and are tried again next time
+        NoteFailure(error.Describe());
+        return false;  // the writes stay pending and are tried again after the back-off
     }
     pending_.clear();
     clearAll_ = false;
-    failureReported_ = false;
     ++commits_;
+    if (backoff_.Failures() > 0) NoteRecovery();
     return true;
 }
 
-void SqlitePreferenceStore::ReportFailure(const std::string& what) {
-    if (failureReported_) return;  // once per run of failures, not every frame
-    failureReported_ = true;
-    Log::Error("preference store " + Quoted(path_) + " could not be written (" + what + "); will retry", kLogContext);
+void SqlitePreferenceStore::NoteFailure(const std::string& what) {
+    ++failedCommits_;
+    const bool first = backoff_.Failures() == 0;
+    backoff_.Failed(now_());
+    writeProblem_ = what;
+    if (!first) return;  // said once per run of failures
+    Log::Error("preference store " + Quoted(path_) + " could not be written (" + what +
+                   "); the game is not being saved until it can be; trying again in " +
+                   std::to_string(backoff_.Wait().count()) + " ms, the wait doubling up to " +
+                   std::to_string(CommitBackoff::kLongestWait.count() / 1000) + " s",
+               kLogContext);
+}
+
+void SqlitePreferenceStore::NoteRecovery() {
+    Log::Info("preference store " + Quoted(path_) + " is being saved again after " +
+                  std::to_string(backoff_.Failures()) + " failed commit(s)",
+              kLogContext);
+    backoff_.Succeeded();
+    writeProblem_.clear();
+}
+
+bool SqlitePreferenceStore::IsSaving() const { return backend_ != nullptr && backoff_.Failures() == 0; }
+
+std::string SqlitePreferenceStore::NotSavingBecause() const {
+    if (!backend_) return problem_;
+    if (backoff_.Failures() > 0) return writeProblem_;
+    return {};
 }
 
 }  // namespace engine

@@ -27,15 +27,24 @@
 // caller's default is, and the row counts as damaged, like a row unreadable at open: before
 // the first write over (or delete of) such a row a copy of the file and its log is kept as
 // "<file>.kept-<yyyyMMdd-HHmmss>" (copied, never moved), said once in the log (error).
+//
+// A commit that fails (disk full, a read-only file, the file locked by someone else) keeps
+// its writes pending. The frame's commit then tries again only after a back-off (250 ms
+// doubling to 30 s, CommitBackoff.h), so a failing file costs a try now and then rather
+// than one every frame; Save() tries at once. The first failure of a run of failures says
+// in the log (error) that the store is not being saved; the first commit that works again
+// says so (info). IsSaving() and NotSavingBecause() tell the state.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "engine/prefs/CommitBackoff.h"
 #include "engine/prefs/PreferenceMirror.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -43,7 +52,10 @@ namespace engine {
 
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(std::filesystem::path path);
+    // What the back-off reads the time from: the steady clock, or a test's own.
+    using MonotonicNow = std::function<CommitBackoff::Clock::time_point()>;
+
+    explicit SqlitePreferenceStore(std::filesystem::path path, MonotonicNow now = CommitBackoff::Clock::now);
     ~SqlitePreferenceStore() override;
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
@@ -72,6 +84,12 @@ public:
     const std::optional<std::filesystem::path>& KeptCopyAt() const { return keptCopyAt_; }
     // Transactions committed so far (one per CommitFrame or Save that had writes).
     std::uint64_t CommittedTransactions() const { return commits_; }
+    // Commits tried that failed so far (each retry counts).
+    std::uint64_t FailedCommits() const { return failedCommits_; }
+    // True while writes reach the file: it is persistent and its last commit did not fail.
+    bool IsSaving() const;
+    // Why writes are not reaching the file (empty while IsSaving()).
+    std::string NotSavingBecause() const;
 
 private:
     struct Backend;
@@ -86,7 +104,8 @@ private:
     // Keeps a copy of the file before the first change of a damaged row.
     void KeepCopyBeforeChanging(std::string_view key);
     bool Commit();
-    void ReportFailure(const std::string& what);
+    void NoteFailure(const std::string& what);
+    void NoteRecovery();
 
     std::filesystem::path path_;
     std::unique_ptr<Backend> backend_;
@@ -94,7 +113,10 @@ private:
     // Writes not yet in the file: a value to store, or nothing for a deleted key.
     std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
     bool clearAll_ = false;
-    bool failureReported_ = false;
+    MonotonicNow now_;
+    CommitBackoff backoff_;
+    std::string writeProblem_;  // the last failed commit's error, while failures go on
+    std::uint64_t failedCommits_ = 0;
     std::optional<std::filesystem::path> movedAsideTo_;
     std::string problem_;
     // Rows logged as read in another form; rows whose value was lost (kept before a write).
