@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/routines/Routine.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/bignum/BigNumberUtil.h"
@@ -26,6 +25,7 @@
 #include "screens/failed/ExistingInstance.h"
 #include "screens/failed/FightFailedWindow.h"
 #include "screens/failed/PopupParts.h"
+#include "screens/failed/RebirthCountdown.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {
@@ -50,11 +50,6 @@ engine::GameObject* ParentOf(const engine::Ref<engine::Text>& text) {
 
 void PlaySound(SoundType type) {
     if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);
-}
-
-// At or above the limit: a table that lowered the limit below today's count still locks.
-bool DailyLimitReached() {
-    return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
 }
 
 // A next learn exists: a cost row for it and a skill left to draw.
@@ -146,7 +141,7 @@ void PlayerWindow::RefreshLearnSkill() {
 }
 
 void PlayerWindow::RefreshReload() {
-    if (GameSession::Instance().IsRebirthCooldownOver() && !DailyLimitReached()) {
+    if (GameSession::Instance().IsRebirthCooldownOver() && !RebirthDailyLimitReached()) {
         rebornCountdown_.Stop();
         SetPressable(refs_.btnReloadMission, true);
         ShowReloadReward();
@@ -169,21 +164,7 @@ void PlayerWindow::ShowReloadReward() {
 engine::Routine PlayerWindow::ReloadCountdown() {
     ShowText(refs_.reloadCdTxt, true);
     SetShown(engine::Ref<engine::GameObject>(ParentOf(refs_.reloadRewardCountTxt)), false);
-    if (DailyLimitReached()) {
-        SetPressable(refs_.btnReloadMission, false);
-        int n = FightFailedWindow::SecondsToNextMidnight(engine::WallClock::NowLocal());
-        while (n > 0) {
-            SetLabel(refs_.reloadCdTxt, CommonUtil::ToHourMinuteSecond(n));
-            co_await engine::WaitRealSeconds(1.0);
-            --n;
-        }
-    }
-    SetPressable(refs_.btnReloadMission, true);
-    while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
-        SetLabel(refs_.reloadCdTxt,
-                 CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
-        co_await engine::WaitRealSeconds(1.0);
-    }
+    co_await RebirthCountdown(refs_.btnReloadMission, refs_.reloadCdTxt);
     ShowReloadReward();
 }
 
@@ -197,7 +178,7 @@ void PlayerWindow::OnLearnSkillClick() {
 
 void PlayerWindow::OnReloadMissionClick() {
     PlaySound(SoundType::Btnpress);
-    if (DailyLimitReached()) return;
+    if (RebirthDailyLimitReached()) return;
     auto manager = UIManager::Instance();
     if (!manager) return;
     if (GameSession::Instance().IsRebirthCooldownOver())

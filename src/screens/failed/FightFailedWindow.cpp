@@ -6,7 +6,6 @@
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/bignum/BigNumberUtil.h"
@@ -21,6 +20,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
 #include "screens/failed/PopupParts.h"
+#include "screens/failed/RebirthCountdown.h"
 
 namespace bloomhold {
 
@@ -29,10 +29,6 @@ namespace {
 using popup_parts::SetLabel;
 using popup_parts::SetShown;
 
-void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(pressable);
-}
-
 engine::Ref<engine::GameObject> ParentOf(const engine::Ref<engine::Text>& text) {
     engine::Text* t = text.Get();
     return t != nullptr ? engine::Ref<engine::GameObject>(t->gameObject().Parent()) : engine::Ref<engine::GameObject>();
@@ -40,11 +36,6 @@ engine::Ref<engine::GameObject> ParentOf(const engine::Ref<engine::Text>& text) 
 
 void SetTextShown(const engine::Ref<engine::Text>& text, bool shown) {
     if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
-}
-
-bool DailyLimitReached() {
-    // At or above the limit: a table that lowered the limit below today's count still locks.
-    return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
 }
 
 }  // namespace
@@ -95,22 +86,7 @@ int FightFailedWindow::SecondsToNextMidnight(engine::DateTime now) {
 engine::Routine FightFailedWindow::ReloadCooldown() {
     SetTextShown(refs_.reloadCdTxt, true);
     SetShown(ParentOf(refs_.reloadRewardTxt), false);
-    int n = 0;
-    if (DailyLimitReached()) {
-        n = SecondsToNextMidnight(engine::WallClock::NowLocal());
-        SetPressable(refs_.btnReloadMission, false);
-    }
-    while (n > 0) {
-        SetLabel(refs_.reloadCdTxt, CommonUtil::ToHourMinuteSecond(n));
-        co_await engine::WaitRealSeconds(1.0);
-        --n;
-    }
-    SetPressable(refs_.btnReloadMission, true);
-    while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
-        SetLabel(refs_.reloadCdTxt,
-                 CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
-        co_await engine::WaitRealSeconds(1.0);
-    }
+    co_await RebirthCountdown(refs_.btnReloadMission, refs_.reloadCdTxt);
     ShowRewardPart();
 }
 

@@ -1,0 +1,43 @@
+#include "screens/failed/RebirthCountdown.h"
+
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/session/GameSession.h"
+#include "foundation/stores/PlayerProgress.h"
+#include "foundation/tables/ConfigTables.h"
+#include "foundation/util/CommonUtil.h"
+#include "screens/failed/FightFailedWindow.h"
+#include "screens/failed/PopupParts.h"
+
+namespace bloomhold {
+
+namespace {
+
+void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(pressable);
+}
+
+}  // namespace
+
+bool RebirthDailyLimitReached() {
+    return PlayerProgress::Instance().GetTodayRebornCount() >= ConfigTables::Get().gameConfig.maxRebornCount;
+}
+
+engine::Routine RebirthCountdown(engine::Ref<engine::Button> button, engine::Ref<engine::Text> text) {
+    if (RebirthDailyLimitReached()) {
+        SetPressable(button, false);
+        for (int n = FightFailedWindow::SecondsToNextMidnight(engine::WallClock::NowLocal()); n > 0; --n) {
+            popup_parts::SetLabel(text, CommonUtil::ToHourMinuteSecond(n));
+            co_await engine::WaitRealSeconds(1.0);
+        }
+    }
+    SetPressable(button, true);
+    while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
+        popup_parts::SetLabel(text,
+                              CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
+        co_await engine::WaitRealSeconds(1.0);
+    }
+}
+
+}  // namespace bloomhold
