@@ -75,11 +75,7 @@ public:
     // Boss fights lost in a row since the last clear or rebirth.
     int FailuresInRow() const { return failuresInRow_; }
 
-    void Idle() override {}
-    void FightBegin() override {}
-    void FightSucceed() override {}
     void FightFailed() override { ++failuresInRow_; }
-    void FightAgain() override {}
     void Clear() override {
         failuresInRow_ = 0;
         rebirthTriedAt_ = -1;

@@ -63,9 +63,7 @@ public:
     // The summary as things stand (times and seed filled in by the caller).
     RunSummary Summarize() const;
 
-    void Idle() override {}
     void FightBegin() override;
-    void FightSucceed() override {}
     void FightFailed() override;
     void FightAgain() override;
     void Clear() override;

@@ -3,14 +3,9 @@
 #include <string_view>
 
 #include "UIFrameWork/manager/UIManager.h"
-#include "battle/drops/DropableManager.h"
-#include "battle/paths/PathMove.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/pools/AtlasUtil.h"
-#include "foundation/session/GameSession.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
 
@@ -35,48 +30,27 @@ BoxLook LookOf(const std::string& rewardType) {
 
 }  // namespace
 
-Box::Box(DropBoxRefs refs) : refs_(std::move(refs)) { SetBody(refs_.rigidbody.Get()); }
-
 void Box::Init(const RewardData& reward, float x, float y) {
-    boxInfo_ = reward;
-    SetPhysics(false);
-    transform().SetPosition({x - drop_box::kSideOffset, y, 0.0f});
-    if (engine::GameObject* red = refs_.redEffect.Get()) red->SetActive(false);
+    Place(reward, x, y);
+    engine::GameObject* red = Refs().redEffect.Get();
+    if (red) red->SetActive(false);
     const BoxLook look = LookOf(reward.rewardType);
     if (!look.dropEvent.empty()) Analytics::LogEvent(look.dropEvent);
-    entry_ = std::string(look.entry);
-    if (engine::GameObject* red = refs_.redEffect.Get()) red->SetActive(look.redEffect);
-    Analytics::LogEventWithParams(AnalyticsEvents::BoxGet, {{std::string(AnalyticsEvents::ParamEntry), entry_}});
-    if (engine::SpriteRenderer* sprite = refs_.spriteRenderer.Get()) {
+    SetEntry(std::string(look.entry));
+    if (red) red->SetActive(look.redEffect);
+    Analytics::LogEventWithParams(AnalyticsEvents::BoxGet, {{std::string(AnalyticsEvents::ParamEntry), Entry()}});
+    if (engine::SpriteRenderer* sprite = Refs().spriteRenderer.Get()) {
         sprite->SetSprite(AtlasUtil::GetSprite("Atlas/Bullet", look.icon));
         TakePickBox(*sprite);
     }
-    const engine::Ref<Box> self(this);
-    auto arrived = [self] {
-        if (Box* box = self.Get()) box->OnMoveEnd();
-    };
-    if (PathMove* path = refs_.pathMove.Get())
-        path->Move(arrived, {0.0f, y, 0.0f}, drop_box::kArcPath, drop_box::kArcSpeed, 0.0f, false, false);
-    else
-        OnMoveEnd();
-}
-
-void Box::OnMoveEnd() {
-    if (engine::Rigidbody2D* body = Body()) body->SetVelocity({0.0f, drop_box::kFallSpeed});
-    SetPhysics(true);
+    FlyOnField(y);
 }
 
 void Box::OnTouch() {
-    if (IsTouched() || !boxInfo_) return;
-    SetPhysics(false);
-    SetIsTouched(true);
-    const RewardData reward = *boxInfo_;
-    GameSession& session = GameSession::Instance();
-    session.boxRewardType = reward.rewardType;
-    session.boxRewardValue = reward.rewardCount;
-    DropableManager::Release(*this);
-    UIManager::Instance()->ShowWindow(reward.rewardType == "hormone" ? WindowName::DropBoxSpecialWindow : WindowName::DropBoxWindow);
-    Analytics::LogEventWithParams(AnalyticsEvents::BoxShow, {{std::string(AnalyticsEvents::ParamEntry), entry_}});
+    const std::optional<RewardData> reward = Open();
+    if (!reward) return;
+    UIManager::Instance()->ShowWindow(reward->rewardType == "hormone" ? WindowName::DropBoxSpecialWindow : WindowName::DropBoxWindow);
+    Analytics::LogEventWithParams(AnalyticsEvents::BoxShow, {{std::string(AnalyticsEvents::ParamEntry), Entry()}});
 }
 
 }  // namespace bloomhold

@@ -82,11 +82,6 @@ public:
 
     // ---- Fight-state listener.
     void Idle() override;
-    void FightBegin() override {}
-    void FightSucceed() override {}
-    void FightFailed() override {}
-    void FightAgain() override {}
-    void Clear() override {}
 
     // Points of a batch of n in rows, xStep and yStep apart in units of the random spreads.
     std::vector<engine::Vec2> LayoutPositions(float xStep, float yStep, int n);

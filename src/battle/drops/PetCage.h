@@ -8,36 +8,25 @@
 // yet, PetCageOpenWindow opens with GameSession.cagePetId set. A cage of an owned pet gives
 // nothing. A pet id that is not a number counts as no pet (logged). Swipes do nothing.
 
+#include <cstdint>
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "battle/drops/Box.h"
-#include "battle/drops/Dropable.h"
+#include "battle/drops/DropBox.h"
 #include "foundation/session/RewardData.h"
 
 namespace bloomhold {
 
-class PetCage : public Dropable {
+class PetCage : public DropBox {
 public:
-    PetCage() = default;
-    explicit PetCage(DropBoxRefs refs);
+    PetCage() : DropBox({}, "5") {}
+    explicit PetCage(DropBoxRefs refs) : DropBox(std::move(refs), "5") {}
 
     void Init(const RewardData& reward, float x, float y);
     void OnTouch() override;
-    void OnMove() override {}
-
-    const std::optional<RewardData>& BoxInfo() const { return boxInfo_; }
-    const std::string& Entry() const { return entry_; }
 
     // The pet id of a "pet" reward whose value is a whole number; nothing otherwise.
     static std::optional<std::int32_t> RewardPetId(const RewardData& reward);
-
-private:
-    void OnMoveEnd();
-
-    DropBoxRefs refs_;
-    std::optional<RewardData> boxInfo_;
-    std::string entry_ = "5";
 };
 
 }  // namespace bloomhold

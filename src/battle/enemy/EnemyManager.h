@@ -50,14 +50,11 @@ public:
     bool IsSpawnEnded = false;
 
     // ---- Fight-state listener.
-    void Idle() override {}
     void FightBegin() override;
-    void FightSucceed() override {}
     void FightFailed() override;
     // A retry after a lost boss fight: the zombies left standing in their attack pose are
     // held like the boss stop's, so the stop's end (ResumeMove) sets every one walking again.
     void FightAgain() override;
-    void Clear() override {}
 
     // ---- Hits.
     void Hit(const std::string& damage, std::int32_t enemyId, DamageType damageType);  // one zombie

@@ -70,11 +70,6 @@ public:
 
     // ---- Fight-state listener: Idle places every stored pet.
     void Idle() override;
-    void FightBegin() override {}
-    void FightSucceed() override {}
-    void FightFailed() override {}
-    void FightAgain() override {}
-    void Clear() override {}
 
     // ---- For the pet screens and the controller.
     // Puts an owned pet on a slot. A pet already stored on a slot is a DuplicateKeyError

@@ -1,9 +1,9 @@
 #pragma once
-// Receives the fight-state hub's broadcasts. A listener implements all six operations (empty
-// bodies where it has nothing to do); they are called in this slot order's names only, never
-// with arguments. A listener leaves the hub by itself when it goes away: when it is a
-// component, from the moment it is destroyed (engine::Destroy); in any case when its C++
-// object is destroyed. No explicit RemoveListener is needed for safety.
+// Receives the fight-state hub's broadcasts. A listener overrides the operations it needs; the
+// others do nothing. They are called by these names only, never with arguments. A listener
+// leaves the hub by itself when it goes away: when it is a component, from the moment it is
+// destroyed (engine::Destroy); in any case when its C++ object is destroyed. No explicit
+// RemoveListener is needed for safety.
 
 #include <memory>
 
@@ -13,12 +13,12 @@ class FightStateHub;
 
 class IFightStateListener {
 public:
-    virtual void Idle() = 0;
-    virtual void FightBegin() = 0;
-    virtual void FightSucceed() = 0;
-    virtual void FightFailed() = 0;
-    virtual void FightAgain() = 0;
-    virtual void Clear() = 0;
+    virtual void Idle() {}
+    virtual void FightBegin() {}
+    virtual void FightSucceed() {}
+    virtual void FightFailed() {}
+    virtual void FightAgain() {}
+    virtual void Clear() {}
 
 protected:
     IFightStateListener() = default;

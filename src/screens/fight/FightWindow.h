@@ -55,12 +55,9 @@ public:
     void OnWindowShow(WindowName name) override;
     void OnWindowHide(WindowName name) override;
 
-    void Idle() override {}
     void FightBegin() override;
     void FightSucceed() override;
-    void FightFailed() override {}
     void FightAgain() override;
-    void Clear() override {}
 
     // Shows the boss's hit points (digit texts) on a boss mission.
     void RefreshBlood(const std::string& curBlood, const std::string& totalBlood);

@@ -126,10 +126,8 @@ public:
     bool IsRefillCountingDown() const { return refillCountdown_.IsRunning(); }
 
     void Idle() override;
-    void FightBegin() override {}
     void FightSucceed() override;
     void FightFailed() override;
-    void FightAgain() override {}
     void Clear() override;
 
     bool IsPetOnSaleShown() const { return isPetOnSaleShown_; }
