@@ -29,6 +29,7 @@
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
+#include "platform/support/GuideStandIn.h"
 #include "platform/support/RecordingNativeChannel.h"
 
 namespace battle_test {
@@ -186,7 +187,7 @@ private:
         subs_.emplace_back(h.guideCheckTrigger.Subscribe([this](const std::string& name, int value, bool&) {
             hooks.triggers.push_back(name + ":" + std::to_string(value));
         }));
-        subs_.emplace_back(h.guideIsGuiding.Subscribe([this](bool& guiding) { guiding = guiding || hooks.guiding; }));
+        platform_test::InstallGuideStandIn(Scene(), hooks.guiding);
         subs_.emplace_back(h.showDamage.Subscribe(
             [this](const std::string& amount, engine::Vec3, int, bloomhold::DamageType) { hooks.damages.push_back(amount); }));
         subs_.emplace_back(

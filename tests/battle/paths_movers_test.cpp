@@ -14,6 +14,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "platform/support/GuideStandIn.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         engine::TextAssets::SetRoot(std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "paths");
         PathInfoLoader::ClearCache();
         runner_.Step();  // so the frame delta is a real frame's
-        guide_ = bloomhold::BattleHooks::Instance().guideIsGuiding.Subscribe([this](bool& g) { g = g || guiding_; });
+        platform_test::InstallGuideStandIn(runner_.scene(), guiding_);
     }
     void TearDown() override {
         PathInfoLoader::ClearCache();
@@ -52,7 +53,6 @@ protected:
     engine::HeadlessRunner runner_{1.0 / 64.0};
     engine::GameObject& object_ = runner_.scene().CreateObject("Mover");
     bool guiding_ = false;
-    engine::ScopedSubscription guide_;
     int arrivals_ = 0;
 };
 

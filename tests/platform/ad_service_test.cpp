@@ -17,6 +17,7 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/hooks/PlatformHooks.h"
 #include "platform/native/CrossAndroid.h"
+#include "platform/support/GuideStandIn.h"
 #include "platform/support/PlatformTestFixture.h"
 
 namespace {
@@ -138,9 +139,7 @@ TEST_F(AdServiceTest, EveryPlacementReachesTheNativeSideUnchanged) {
 
 TEST_F(AdServiceTest, InterstitialsAreRefusedWhileAGuideStepRuns) {
     bool guiding = true;
-    engine::GameObject& guide = runner().scene().CreateObject("GuideManager");
-    auto& owner = guide.AddComponent<engine::Component>();
-    bloomhold::PlatformHooks::Instance().guideIsGuiding.Subscribe(owner, [&guiding](bool& answer) { answer = guiding; });
+    engine::GameObject& guide = platform_test::InstallGuideStandIn(runner().scene(), guiding).gameObject();
 
     AdService::ShowInterstitial(bloomhold::kInterstitialPosition);
     EXPECT_EQ(native().CountOf("showInterstitial"), 0u);

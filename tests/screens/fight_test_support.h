@@ -22,6 +22,7 @@
 #include "screens/fight/FightBattle.h"
 #include "screens/fight/FightWindow.h"
 #include "screens/scene/WindowTemplates.h"
+#include "platform/support/GuideStandIn.h"
 #include "screens/windows/WindowCatalog.h"
 
 namespace fight_test {
@@ -64,9 +65,8 @@ public:
             bloomhold::BuildPlaceholderWindow(other, *bloomhold::FindWindowSettings(id));
         }
         bloomhold::ActivateUiRoot(ui);
-        guiding = bloomhold::BattleHooks::Instance().guideIsGuiding.Subscribe([this](bool& g) { g = g || guide; });
+        platform_test::InstallGuideStandIn(runner.scene(), guide);
     }
-    ~FightFixture() { guiding.Cancel(); }
 
     // What the game controller does at a fight begin of `mission`.
     void Begin(int mission, bool boss) {
@@ -99,7 +99,6 @@ public:
     bloomhold::UiRoot ui;
     bloomhold::FightWindow* window = nullptr;
     bool guide = false;
-    engine::Subscription guiding;
 };
 
 }  // namespace fight_test

@@ -1,5 +1,7 @@
 #include "battle/hooks/BattleHooks.h"
 
+#include "platform/hooks/PlatformHooks.h"
+
 namespace bloomhold {
 
 bool BattleHooks::CheckGuideTrigger(const std::string& name, std::int32_t value) {
@@ -8,11 +10,7 @@ bool BattleHooks::CheckGuideTrigger(const std::string& name, std::int32_t value)
     return started;
 }
 
-bool BattleHooks::IsGuiding() {
-    bool guiding = false;
-    guideIsGuiding.Raise(guiding);
-    return guiding;
-}
+bool BattleHooks::IsGuiding() const { return PlatformHooks::Instance().IsGuiding(); }
 
 bool BattleHooks::CanShowRateWindow(std::int32_t position) {
     bool yes = false;

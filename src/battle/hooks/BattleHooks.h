@@ -30,8 +30,6 @@ public:
     // CheckTrigger(name, value): set `started` when a guide step started.
     engine::Event<const std::string&, std::int32_t, bool&> guideCheckTrigger;
     engine::Event<> guideCheckResume;
-    // Set `guiding` while a guide step runs (rises and walks hold then).
-    engine::Event<bool&> guideIsGuiding;
     // GuideManager.OnGuideBegin: a guide step begins (the fight touch lets go of a press).
     engine::Event<> guideBegin;
 
@@ -74,7 +72,8 @@ public:
 
     // ---- Answers and calls with a fallback.
     bool CheckGuideTrigger(const std::string& name, std::int32_t value);
-    bool IsGuiding();
+    // Whether a guide step runs (rises and walks hold then): the platform hooks' one guide seam.
+    bool IsGuiding() const;
     bool CanShowRateWindow(std::int32_t position);
     engine::GameObject* LoadPet(std::int32_t petId);
     // Without a fly-in effect the coins arrive at once, so no reward is lost.

@@ -79,8 +79,6 @@ void GuideManager::Init() {
         started = CheckTrigger(type, value) || started;
     });
     battle.guideCheckResume.Subscribe(*this, [this] { CheckResumeGuide(); });
-    battle.guideIsGuiding.Subscribe(*this, [this](bool& guiding) { guiding = guiding || isGuiding_; });
-    PlatformHooks::Instance().guideIsGuiding.Subscribe(*this, [this](bool& guiding) { guiding = guiding || isGuiding_; });
 }
 
 GuideWindow* GuideManager::Overlay(std::string_view name) const {

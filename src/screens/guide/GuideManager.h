@@ -13,9 +13,9 @@
 // to 0 only when a guide completes. CheckResumeGuide brings a stored guide back at its stored
 // step when its first row allows resuming.
 //
-// Wiring (done at creation): the battle hooks' guideCheckTrigger, guideCheckResume and
-// guideIsGuiding and the platform hooks' guideIsGuiding answer here; OnGuideBegin also raises
-// the battle hooks' guideBegin. The events themselves live in GuideSignals.
+// Wiring (done at creation): the battle hooks' guideCheckTrigger and guideCheckResume answer
+// here; OnGuideBegin also raises the battle hooks' guideBegin. It answers the platform hooks'
+// guide seam (whether a step runs) once BuildGuideScene installs it. The events themselves live in GuideSignals.
 //
 // A step's completion runs once: a second completion of the same step (a stale overlay press,
 // a late claim) does nothing. A step whose overlay finds no window or button to point at (a
@@ -40,6 +40,7 @@
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/tables/MetaRows.h"
+#include "platform/hooks/GuideState.h"
 
 namespace engine {
 class GameObject;
@@ -87,7 +88,7 @@ struct GuideActions {
     static GuideActions Game();
 };
 
-class GuideManager : public SingletonComponent<GuideManager> {
+class GuideManager : public SingletonComponent<GuideManager>, public IGuideState {
 public:
     static constexpr double kGuideSkillSeconds = 5.0;
 
@@ -104,7 +105,7 @@ public:
     // that is no longer on screen, or given a second time, does nothing.
     void NextStep();
 
-    bool IsGuiding() const { return isGuiding_; }
+    bool IsGuiding() const override { return isGuiding_; }
     void SetGuiding(bool guiding) { isGuiding_ = guiding; }
     bool IsGuidingId(std::int32_t id) const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
+#include "platform/hooks/PlatformHooks.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/guide/GuidePassThrough.h"
 #include "screens/guide/GuidePlacePet.h"
@@ -201,7 +202,11 @@ engine::Ref<GuideManager> BuildGuideScene(const UiRoot& ui) {
         self->SetAsLastSibling();
         self->SetSiblingIndex(below->SiblingIndex() + 1);
     };
-    return root.AddComponent<GuideManager>(std::move(refs));
+    GuideManager& manager = root.AddComponent<GuideManager>(std::move(refs));
+    // The first manager answers whether a step runs; a second one stays idle.
+    Seam<IGuideState>& guide = PlatformHooks::Instance().guide;
+    if (!guide) guide.Install(manager);
+    return &manager;
 }
 
 }  // namespace bloomhold

@@ -1,15 +1,15 @@
 #pragma once
 // What the screens need to know of the tutorial, without depending on its manager: whether a
-// guide step runs (answered by GuideManager through the battle hooks' guideIsGuiding; no
-// answer means none runs) and the tutorial's three events, which GuideManager raises:
+// guide step runs (the platform hooks' guide seam, which GuideManager answers; nobody
+// answering means none runs) and the tutorial's three events, which GuideManager raises:
 //   OnGuideStateChanged  a guide started, resumed or left guide mode
 //   OnGuideBegin         a guide starts or resumes
 //   OnGuideEnded         guide mode was left
 // Main thread only; plain singleton, fresh with each engine.
 
-#include "battle/hooks/BattleHooks.h"
 #include "engine/core/Event.h"
 #include "foundation/core/Singleton.h"
+#include "platform/hooks/PlatformHooks.h"
 
 namespace bloomhold {
 
@@ -19,7 +19,7 @@ public:
     engine::Event<> OnGuideBegin;
     engine::Event<> OnGuideEnded;
 
-    static bool IsGuiding() { return BattleHooks::Instance().IsGuiding(); }
+    static bool IsGuiding() { return PlatformHooks::Instance().IsGuiding(); }
 };
 
 }  // namespace bloomhold
