@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdl/DrawFormat.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/Screenshot.h"
@@ -67,7 +68,7 @@ void BM_DrawAFight(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     Fight fight(width, height);
     const auto libraries = engine::sdl::SdlLibraries::Acquire();
-    engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    engine::sdl::SurfacePtr surface = engine::sdl::MakeTarget(width, height);
     engine::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     engine::sdl::SceneDrawer drawer(renderer.get());
     for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include <SDL_image.h>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/scene/GamePlaceholders.h"
 #include "app/scene/GameScene.h"
 #include "battle/controller/GameController.h"
 #include "engine/assets/TextAssets.h"
@@ -31,7 +32,6 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/DrawList.h"
-#include "engine/sdl/Placeholder.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
@@ -44,7 +44,7 @@
 
 namespace {
 
-using engine::sdl::PlaceholderKind;
+using bloomhold::PlaceholderKind;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -301,7 +301,9 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
     };
 
     // The zombie's figure where its camera shows it.
-    EXPECT_EQ(engine::sdl::KindOf(zombie->gameObject(), zombie->GetSprite()->name), PlaceholderKind::Zombie);
+    EXPECT_EQ(bloomhold::KindOf(zombie->gameObject(), zombie->GetSprite()->name), PlaceholderKind::Zombie);
+    // The drawer is told the game's looks by the scene builder.
+    EXPECT_NE(dynamic_cast<const bloomhold::GamePlaceholders*>(scene.engine().GetService<engine::PlaceholderGuide>()), nullptr);
     const auto noZombie = without(*zombie, "zombie");
     const auto zombieShare = ShareChanged(png, *noZombie, zombieAt->samples, cover);
     ASSERT_TRUE(zombieShare);

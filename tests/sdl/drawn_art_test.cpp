@@ -17,7 +17,6 @@
 #include "engine/render/ArtIndex.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/PictureBook.h"
-#include "engine/sdl/Placeholder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +57,7 @@ protected:
             {"name": "broken", "file": "Art/missing.svg", "size": [10, 10]} ] })");
         engine::TextAssets::SetRoot(root_);
         engine::Screen::SetSize(kWidth, kHeight);
+        sdl_test::InstallTestLooks(runner.engine());
         auto& cam = runner.scene().CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         cam.transform().SetPosition({0, 0, -10});
@@ -120,7 +120,7 @@ TEST_F(DrawnArtTest, ASpriteWithoutAPictureDrawsTheArtOfItsNameMirroredWhenFlipp
 }
 
 TEST_F(DrawnArtTest, ANameWithoutArtOrWithABrokenFileIsAPlaceholder) {
-    const Rgba hero = sdl_test::ToRgba(engine::sdl::StyleOf(engine::sdl::PlaceholderKind::Hero).fill);
+    const Rgba hero = sdl_test::ToRgba(sdl_test::kHeroLook.fill);
     for (const char* name : {"nobody_drew_this", "broken"}) {
         auto& sr = AddFigure(name);
         const sdl_test::Picture pic = Draw();

@@ -11,7 +11,6 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/Placeholder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -25,8 +24,6 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
-using engine::sdl::PlaceholderKind;
-using engine::sdl::StyleOf;
 using sdl_test::Near;
 using sdl_test::Rgba;
 using sdl_test::ToRgba;
@@ -47,6 +44,7 @@ engine::SpritePtr MakeSprite(std::string name, float w, float h, std::string pic
 class SceneDrawerTest : public ::testing::Test {
 protected:
     SceneDrawerTest() {
+        sdl_test::InstallTestLooks(runner.engine());
         engine::Screen::SetSize(kWidth, kHeight);
         auto& cam = scene().CreateObject("Main Camera");
         cam.SetTag("MainCamera");
@@ -103,10 +101,10 @@ TEST_F(SceneDrawerTest, PlaceholdersStandWhereTheCameraSeesThemInTheColourOfThei
     const sdl_test::Picture pic = Draw();
 
     // World (0.5, -0.5) is 50 px right of and 50 px below the screen's centre (100, 150).
-    EXPECT_TRUE(Near(pic.AtScreen(150, 100 - 20), ToRgba(StyleOf(PlaceholderKind::Zombie).fill)))
+    EXPECT_TRUE(Near(pic.AtScreen(150, 100 - 20), ToRgba(sdl_test::kZombieLook.fill)))
         << sdl_test::Describe(pic.AtScreen(150, 80));
-    EXPECT_TRUE(Near(pic.AtScreen(50, 250), ToRgba(StyleOf(PlaceholderKind::Coin).fill)));
-    EXPECT_TRUE(Near(pic.AtScreen(100 + 15, 150 + 15), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
+    EXPECT_TRUE(Near(pic.AtScreen(50, 250), ToRgba(sdl_test::kCoinLook.fill)));
+    EXPECT_TRUE(Near(pic.AtScreen(100 + 15, 150 + 15), ToRgba(sdl_test::kFieldLook.fill)));
     // Outside everything the camera's background shows.
     EXPECT_TRUE(Near(pic.AtScreen(10, 10), ToRgba(kSky)));
     // Every pixel of the zombie's 60 px square lies inside it.
@@ -119,15 +117,15 @@ TEST_F(SceneDrawerTest, SortingOrderDecidesWhatIsOnTopWhateverTheCreationOrder) 
     AddSprite("Bean", nullptr, {0.3f, 0, 0}, 30, 9);
     const sdl_test::Picture pic = Draw();
     const Rgba centre = pic.AtScreen(100 - 20, 150 + 20);
-    EXPECT_TRUE(Near(centre, ToRgba(StyleOf(PlaceholderKind::Hero).fill))) << sdl_test::Describe(centre);
-    EXPECT_TRUE(Near(pic.AtScreen(130, 150), ToRgba(StyleOf(PlaceholderKind::Bean).fill)));
+    EXPECT_TRUE(Near(centre, ToRgba(sdl_test::kHeroLook.fill))) << sdl_test::Describe(centre);
+    EXPECT_TRUE(Near(pic.AtScreen(130, 150), ToRgba(sdl_test::kBeanLook.fill)));
 }
 
 TEST_F(SceneDrawerTest, ColourAndAlphaOfARendererAreHonoured) {
     auto& sr = AddSprite("Background", nullptr, {0, 0, 0}, 100);
     sr.SetColor({1.0f, 0.0f, 0.0f, 0.5f});
     const sdl_test::Picture pic = Draw();
-    const Rgba field = ToRgba(StyleOf(PlaceholderKind::Field).fill);
+    const Rgba field = ToRgba(sdl_test::kFieldLook.fill);
     const Rgba sky = ToRgba(kSky);
     const Rgba expected{(field.r + sky.r) / 2, (0 + sky.g) / 2, (0 + sky.b) / 2, 255};
     EXPECT_TRUE(Near(pic.AtScreen(80, 170), expected, 8)) << sdl_test::Describe(pic.AtScreen(80, 170));
@@ -145,12 +143,12 @@ TEST_F(SceneDrawerTest, ACameraDrawsOnlyIntoItsViewportAndOnlyWhatItSees) {
     AddSprite("Background", nullptr, {0, 0, 0}, 300, -100);
     const sdl_test::Picture pic = Draw();
     // The main camera's field fills the screen; the second camera does not clear it.
-    EXPECT_TRUE(Near(pic.AtScreen(10, 290), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
+    EXPECT_TRUE(Near(pic.AtScreen(10, 290), ToRgba(sdl_test::kFieldLook.fill)));
     // The zombie at the second camera's centre: the middle of the top third.
-    EXPECT_TRUE(Near(pic.AtScreen(100 - 15, 250 + 15), ToRgba(StyleOf(PlaceholderKind::Zombie).fill)))
+    EXPECT_TRUE(Near(pic.AtScreen(100 - 15, 250 + 15), ToRgba(sdl_test::kZombieLook.fill)))
         << sdl_test::Describe(pic.AtScreen(85, 265));
     // Nothing of the zombie below the viewport, though its camera would reach there.
-    EXPECT_TRUE(Near(pic.AtScreen(100, 190), ToRgba(StyleOf(PlaceholderKind::Field).fill)));
+    EXPECT_TRUE(Near(pic.AtScreen(100, 190), ToRgba(sdl_test::kFieldLook.fill)));
 }
 
 TEST_F(SceneDrawerTest, TheOverlayCanvasIsDrawnOverTheWorldAndCanvasGroupsFadeIt) {
@@ -162,7 +160,7 @@ TEST_F(SceneDrawerTest, TheOverlayCanvasIsDrawnOverTheWorldAndCanvasGroupsFadeIt
     faded.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
     const sdl_test::Picture pic = Draw();
     EXPECT_TRUE(Near(pic.AtScreen(50, 50), Rgba{0, 0, 255, 255}));
-    const Rgba field = ToRgba(StyleOf(PlaceholderKind::Field).fill);
+    const Rgba field = ToRgba(sdl_test::kFieldLook.fill);
     EXPECT_TRUE(Near(pic.AtScreen(150, 50), Rgba{field.r / 2, field.g / 2, (field.b + 255) / 2, 255}, 8))
         << sdl_test::Describe(pic.AtScreen(150, 50));
 }
@@ -243,7 +241,7 @@ TEST_F(SceneDrawerTest, ButtonsArePlaceholdersOfTheirOwnKindAndTintWhenDisabled)
     image.SetSprite(MakeSprite("green", 200, 100));
     auto& button = image.gameObject().AddComponent<engine::Button>();
     const sdl_test::Picture pic = Draw();
-    const Rgba fill = ToRgba(StyleOf(PlaceholderKind::Button).fill);
+    const Rgba fill = ToRgba(sdl_test::kButtonLook.fill);
     EXPECT_TRUE(Near(pic.AtScreen(30, 30), fill)) << sdl_test::Describe(pic.AtScreen(30, 30));
     // Disabled: the usual tint, darker and half see-through over the sky.
     button.SetInteractable(false);
@@ -282,7 +280,7 @@ TEST_F(SceneDrawerTest, SpritesWithAPictureDrawItMirroredWhenFlipped) {
     EXPECT_TRUE(Near(flipped.AtScreen(70, 150), Rgba{0, 0, 255, 255}));
     EXPECT_TRUE(Near(flipped.AtScreen(130, 150), Rgba{255, 0, 0, 255}));
     // A picture that is not there: the hero's placeholder instead.
-    EXPECT_TRUE(Near(missing.AtScreen(75, 140), ToRgba(StyleOf(PlaceholderKind::Hero).fill)))
+    EXPECT_TRUE(Near(missing.AtScreen(75, 140), ToRgba(sdl_test::kHeroLook.fill)))
         << sdl_test::Describe(missing.AtScreen(75, 140));
 }
 

@@ -7,13 +7,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Color.h"
+#include "engine/render/PlaceholderGuide.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/sdl/DrawFormat.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -38,6 +46,48 @@ inline bool Near(Rgba a, Rgba b, int tolerance = 6) {
 inline std::string Describe(Rgba c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " + std::to_string(c.a) + ")";
 }
+
+// The tests' own placeholder looks, one shape and colour each.
+inline const engine::PlaceholderLook kFieldLook{engine::PlaceholderShape::Rect, engine::Color::FromRgba32(0x5E9E48FF),
+                                                engine::Color::FromRgba32(0x3F7430FF), true};
+inline const engine::PlaceholderLook kZombieLook{engine::PlaceholderShape::RoundedRect, engine::Color::FromRgba32(0x8A56C8FF),
+                                                 engine::Color::FromRgba32(0x3B1F5EFF), true};
+inline const engine::PlaceholderLook kHeroLook{engine::PlaceholderShape::Ellipse, engine::Color::FromRgba32(0xF57C1FFF),
+                                               engine::Color::FromRgba32(0x7A3300FF), true};
+inline const engine::PlaceholderLook kBeanLook{engine::PlaceholderShape::Circle, engine::Color::FromRgba32(0xC8F03CFF),
+                                               engine::Color::FromRgba32(0x2E4A00FF), false};
+inline const engine::PlaceholderLook kCoinLook{engine::PlaceholderShape::Circle, engine::Color::FromRgba32(0xFFD23FFF),
+                                               engine::Color::FromRgba32(0x8A6400FF), false};
+inline const engine::PlaceholderLook kBoxLook{engine::PlaceholderShape::CrossedRect, engine::Color::FromRgba32(0x9C6B43FF),
+                                              engine::Color::FromRgba32(0x4A2E14FF), true};
+inline const engine::PlaceholderLook kButtonLook{engine::PlaceholderShape::RoundedRect, engine::Color::FromRgba32(0x2F80EDFF),
+                                                 engine::Color::FromRgba32(0x0B3A78FF), true};
+
+// A small guide of the tests' own: a button (on the object or its parent) takes the button
+// look and buttons' images the "ui_button" frame; otherwise the object's name, its parent's or
+// the sprite's, exactly as listed.
+class TestLooks final : public engine::PlaceholderGuide {
+public:
+    engine::PlaceholderLook LookOf(const engine::GameObject& object, std::string_view spriteName) const override {
+        const engine::GameObject* parent = object.Parent();
+        if (object.GetComponent<engine::Button>() != nullptr || (parent != nullptr && parent->GetComponent<engine::Button>() != nullptr))
+            return kButtonLook;
+        for (std::string_view name : {std::string_view(object.Name()), parent != nullptr ? std::string_view(parent->Name()) : "", spriteName})
+            if (const auto it = byName_.find(name); it != byName_.end()) return it->second;
+        return {};
+    }
+    std::string_view FrameArtOf(const engine::Image& image) const override {
+        return image.GetComponent<engine::Button>() != nullptr ? "ui_button" : "";
+    }
+
+private:
+    const std::map<std::string, engine::PlaceholderLook, std::less<>> byName_{
+        {"Background", kFieldLook}, {"bg01", kFieldLook}, {"Enemy", kZombieLook}, {"Enemy01", kZombieLook},
+        {"Hero", kHeroLook},        {"Bean", kBeanLook},  {"Coin", kCoinLook},    {"Box", kBoxLook},
+    };
+};
+
+inline void InstallTestLooks(engine::Engine& engine) { engine.AddService<TestLooks>(); }
 
 class Picture {
 public:
@@ -82,7 +132,7 @@ private:
 // receives what the drawer counted.
 inline Picture Draw(const engine::Scene& scene, int width, int height, engine::sdl::DrawCounts* counts = nullptr) {
     static const auto libraries = engine::sdl::SdlLibraries::Acquire();
-    engine::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    engine::sdl::SurfacePtr surface = engine::sdl::MakeTarget(width, height);
     {
         engine::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
         engine::sdl::SceneDrawer drawer(renderer.get());

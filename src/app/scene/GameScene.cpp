@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include "app/scene/GamePlaceholders.h"
 #include "debug/scene/DebugPanelScene.h"
 #include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
@@ -8,6 +9,7 @@ namespace bloomhold {
 
 GameScene BuildGameScene(engine::Scene& scene) {
     GameScene game;
+    InstallGamePlaceholders(scene.engine());  // how the drawing shows things without a picture
     RegisterMetaWindows();  // the meta-game screens in place of their stand-ins
     game.ui = BuildUiScene(scene);
     BattleSceneOptions options;

@@ -8,6 +8,7 @@
 #include "engine/assets/TextAssets.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/DrawFormat.h"
 
 namespace engine::sdl {
 namespace {
@@ -48,10 +49,11 @@ PictureBook::Entry PictureBook::Load(const std::string& path, int width, int hei
         surface.reset(IMG_Load(file->string().c_str()));
     }
     if (surface) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        MadeTexture made = MakeTexture(renderer_, surface.get());
+        entry.texture = std::move(made.texture);
+        entry.opaque = made.opaque;
         entry.width = surface->w;
         entry.height = surface->h;
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     if (!entry.texture)
         Log::Warning("desktop: picture '" + path + "' does not load (" + IMG_GetError() + "); drawing a placeholder", "sdl");
@@ -62,7 +64,7 @@ Picture PictureBook::Get(const std::string& path) {
     if (path.empty()) return {};
     auto it = pictures_.find(path);
     if (it == pictures_.end()) it = pictures_.emplace(path, Load(path, 0, 0)).first;
-    return {it->second.texture.get(), it->second.width, it->second.height};
+    return {it->second.texture.get(), it->second.width, it->second.height, nullptr, it->second.opaque};
 }
 
 Picture PictureBook::Art(std::string_view name) {
@@ -73,7 +75,7 @@ Picture PictureBook::Art(std::string_view name) {
     const std::string key = IsVector(art->file) ? art->file + "@" + std::to_string(w) + "x" + std::to_string(h) : art->file;
     auto it = pictures_.find(key);
     if (it == pictures_.end()) it = pictures_.emplace(key, Load(art->file, IsVector(art->file) ? w : 0, h)).first;
-    return {it->second.texture.get(), it->second.width, it->second.height, art};
+    return {it->second.texture.get(), it->second.width, it->second.height, art, it->second.opaque};
 }
 
 Picture PictureBook::For(const Sprite& sprite) {

@@ -25,6 +25,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     const ArtEntry* art = nullptr;  // the drawn art it comes from, if any (its nine-slice border)
+    bool opaque = false;            // no see-through pixel: copied without blending at full alpha
 };
 
 class PictureBook {
@@ -48,6 +49,7 @@ private:
         TexturePtr texture;
         int width = 0;
         int height = 0;
+        bool opaque = false;
     };
     const ArtIndex& Index();
     Entry Load(const std::string& path, int width, int height) const;

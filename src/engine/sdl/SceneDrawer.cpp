@@ -11,12 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/PlaceholderGuide.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FillShape.h"
-#include "engine/sdl/FrameArt.h"
-#include "engine/sdl/Placeholder.h"
 #include "engine/sdl/ShapeGeometry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -104,8 +103,9 @@ Color Flashed(Color base, const MaterialProperties& m) {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight, DrawCounts& counts)
-        : r_(r), text_(text), pictures_(pictures), height_(outputHeight), counts_(counts) {}
+    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight, DrawCounts& counts,
+            const PlaceholderGuide* guide)
+        : r_(r), text_(text), pictures_(pictures), height_(outputHeight), counts_(counts), guide_(guide) {}
 
     SDL_FPoint Out(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
 
@@ -145,12 +145,12 @@ public:
     // SDL's software renderer crashes on large textured triangles. False when the quad turns.
     bool Copy(const Quad& q, const Picture& pic, Uv uv, Color color) {
         if (color.a <= 0.0f) return Upright(q).has_value();
-        return Rectangle(q, color, pic.texture, uv);
+        return Rectangle(q, color, pic.texture, uv, pic.opaque);
     }
 
     // The whole quad when it stands upright on the output, drawn as a filled or copied rectangle
     // (the software renderer fills those far faster than triangles); false when it is turned.
-    bool Rectangle(const Quad& q, Color color, SDL_Texture* texture, Uv uv) {
+    bool Rectangle(const Quad& q, Color color, SDL_Texture* texture, Uv uv, bool opaque = false) {
         const std::optional<SDL_FRect> box = Upright(q);
         if (!box) return false;
         const bool mirrorX = q.br.x < q.bl.x;
@@ -182,7 +182,12 @@ public:
         if (mirrorY != flipV) flip |= SDL_FLIP_VERTICAL;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(r_, texture, &from, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A picture without see-through pixels at full alpha is copied, not blended.
+        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(r_, texture, &from, &at);
+        else
+            SDL_RenderCopyExF(r_, texture, &from, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return true;
     }
 
@@ -247,8 +252,7 @@ public:
         }
     }
 
-    void Placeholder(const Quad& q, PlaceholderKind kind, Color tint, const std::string& name) {
-        const PlaceholderStyle& style = StyleOf(kind);
+    void Placeholder(const Quad& q, const PlaceholderLook& style, Color tint, const std::string& name) {
         const float w = q.Width();
         const float h = q.Height();
         if (w < 1.0f || h < 1.0f) return;
@@ -342,12 +346,12 @@ public:
             Triangles(q, area, color, pic.texture, uv.Inside(pic.width, pic.height));
             return;
         }
-        const PlaceholderKind kind = KindOf(object, sprite.name);
+        const PlaceholderLook look = guide_ != nullptr ? guide_->LookOf(object, sprite.name) : PlaceholderLook{};
         if (wholeShape) {
-            Placeholder(q, kind, color, sprite.name);
+            Placeholder(q, look, color, sprite.name);
         } else {
             ++counts_.placeholders;
-            Triangles(q, area, Multiply(StyleOf(kind).fill, color));
+            Triangles(q, area, Multiply(look.fill, color));
         }
     }
 
@@ -375,7 +379,8 @@ public:
 
     // A plain UI rectangle that stands for a button or a panel draws their frame art.
     bool Frame(const Quad& q, const Image& image, Color color, const std::vector<Triangle>& area) {
-        const std::string_view name = FrameArtOf(image);
+        if (guide_ == nullptr) return false;
+        const std::string_view name = guide_->FrameArtOf(image);
         if (name.empty()) return false;
         const Picture pic = pictures_.Art(name);
         if (pic.texture == nullptr) return false;
@@ -443,6 +448,7 @@ private:
     PictureBook& pictures_;
     int height_;
     DrawCounts& counts_;
+    const PlaceholderGuide* guide_;  // the game's looks, or none
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_FRect> edgeRows_;  // scratch of Spans
     std::vector<SDL_FRect> fillRows_;
@@ -518,6 +524,7 @@ void SceneDrawer::Draw(const Scene& scene) {
     pictures_.SetScale(static_cast<float>(outputHeight_) / kReferenceHeight);
     counts_.pictures = counts_.placeholders = counts_.labels = 0;
     counts_.firstLabel.clear();
+    guide_ = scene.engine().GetService<PlaceholderGuide>();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -528,12 +535,13 @@ void SceneDrawer::Draw(const Scene& scene) {
 }
 
 void SceneDrawer::DrawPassItems(const DrawPass& pass) {
-    Painter p(renderer_, text_, pictures_, outputHeight_, counts_);
+    Painter p(renderer_, text_, pictures_, outputHeight_, counts_, guide_);
     const SDL_Rect area = p.OutRect(pass.pixelRect);
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &area);
     if (pass.clear) {
         const SDL_Color c = ToSdl(*pass.clear);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // written, not blended
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, &area);
     }
@@ -541,7 +549,7 @@ void SceneDrawer::DrawPassItems(const DrawPass& pass) {
 }
 
 void SceneDrawer::DrawItemOf(const DrawPass& pass, const DrawItem& item) {
-    Painter p(renderer_, text_, pictures_, outputHeight_, counts_);
+    Painter p(renderer_, text_, pictures_, outputHeight_, counts_, guide_);
     SDL_Rect area = p.OutRect(pass.pixelRect);
     if (item.clip) {
         const SDL_Rect clip = p.OutRect(*item.clip);

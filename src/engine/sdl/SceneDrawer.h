@@ -2,7 +2,8 @@
 // Draws the scene as the engine holds it onto one SDL renderer (internal to the desktop
 // backend; the window and the screenshot both use it). The order is DrawList's: each camera's
 // world and canvases, then the overlay canvases. Sprites with a picture draw it; the rest draw
-// as placeholders (Placeholder.h) with the sprite's name small on them. Images honour their
+// as placeholders in the look the scene's PlaceholderGuide gives them (the plain look without
+// one), with the sprite's name small on them. Images honour their
 // colour, the alpha of every canvas group above, their fill, and a button's tint for its state;
 // texts are drawn in DejaVu Sans with rich-text tags left out, fitted into their rectangle.
 // Material values the drawer knows: "_FillPhase" blends a sprite toward "_FillColor" (a hit
@@ -17,6 +18,7 @@
 #include "engine/sdl/TextPainter.h"
 
 namespace engine {
+class PlaceholderGuide;
 class Scene;
 }
 
@@ -59,6 +61,7 @@ private:
     PictureBook pictures_;
     int outputHeight_ = 0;
     DrawCounts counts_;
+    const PlaceholderGuide* guide_ = nullptr;  // the scene's, found at each Draw
 };
 
 }  // namespace engine::sdl

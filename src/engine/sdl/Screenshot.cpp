@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/sdl/DrawFormat.h"
 #include "engine/sdl/GuiDrawer.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlHandles.h"
@@ -21,7 +22,7 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
     std::string error;
     const auto libraries = SdlLibraries::Acquire(&error);
     if (!libraries) return error;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface = MakeTarget(width, height);
     if (!surface) return std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) + " picture: " + SDL_GetError();
     {
         RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));

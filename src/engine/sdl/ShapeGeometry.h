@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/FillShape.h"
-#include "engine/sdl/Placeholder.h"
+#include "engine/render/PlaceholderGuide.h"
 
 namespace engine::sdl {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/sdl/DrawFormat.h"
 
 namespace engine::sdl {
 namespace {
@@ -59,9 +60,8 @@ TextImage TextPainter::Render(const std::string& text, int pixelSize, int wrapWi
         SurfacePtr surface = RenderSurface(font, text, wrapWidth);
         if (!surface) return {};
         Cached c;
-        c.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        c.texture = MakeTexture(renderer_, surface.get()).texture;
         if (!c.texture) return {};
-        SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_BLEND);
         c.width = surface->w;
         c.height = surface->h;
         it = cache_.emplace(key, std::move(c)).first;

@@ -1,62 +1,15 @@
-// Pure parts of the desktop backend: which kind of placeholder a name makes, how much of an
-// image a fill leaves, and the phone's tilt from the arrow keys.
+// Pure parts of the desktop backend: how much of an image a fill leaves, placeholder shapes,
+// and the phone's tilt from the arrow keys.
 
 #include <gtest/gtest.h>
 
-#include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/FillShape.h"
-#include "engine/sdl/Placeholder.h"
 #include "engine/sdl/ShapeGeometry.h"
 #include "engine/sdl/TiltKeys.h"
-#include "engine/ui/Button.h"
 
 namespace {
 
 using engine::sdl::FillSpec;
-using engine::sdl::PlaceholderKind;
-
-TEST(PlaceholderKinds, NamesTellTheKindsApart) {
-    struct Case {
-        const char* name;
-        bool own;
-        PlaceholderKind kind;
-    };
-    const Case cases[] = {
-        {"Enemy01", false, PlaceholderKind::Zombie},   {"BossZombie", true, PlaceholderKind::Zombie},
-        {"Player", false, PlaceholderKind::Hero},      {"HeroFigure", true, PlaceholderKind::Hero},
-        {"Bullet(Clone)", true, PlaceholderKind::Bean}, {"RedBean", true, PlaceholderKind::Bean},
-        {"Coin", true, PlaceholderKind::Coin},         {"DiamondDrop", true, PlaceholderKind::Coin},
-        {"Star", true, PlaceholderKind::Coin},         {"BtnRestart", true, PlaceholderKind::Button},
-        {"GameStart", true, PlaceholderKind::Other},   {"DropBox", true, PlaceholderKind::Box},
-        {"PetCage", true, PlaceholderKind::Box},       {"Pet03", true, PlaceholderKind::Pet},
-        {"Shadow", true, PlaceholderKind::Shadow},     {"EnemyDie", true, PlaceholderKind::Effect},
-        {"bg03", true, PlaceholderKind::Field},        {"Background", true, PlaceholderKind::Field},
-        {"Field", false, PlaceholderKind::Other},      {"bgm", true, PlaceholderKind::Other},
-        {"", true, PlaceholderKind::Other},            {"Untagged", false, PlaceholderKind::Other},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(engine::sdl::KindOfName(c.name, c.own), c.kind) << c.name << (c.own ? " (own name)" : " (ancestor)");
-}
-
-TEST(PlaceholderKinds, TheNearestNamesWinAndTheFieldDoesNotColourWhatStandsOnIt) {
-    engine::HeadlessRunner runner;
-    auto& field = runner.scene().CreateObject("Field");
-    auto& zombie = runner.scene().CreateObject("Enemy19", &field);
-    auto& display = runner.scene().CreateObject("Display", &zombie);
-    auto& figure = runner.scene().CreateObject("Figure", &display);
-    auto& shadow = runner.scene().CreateObject("Shadow", &zombie);
-    auto& temp = runner.scene().CreateObject("Temp", &field);
-    auto& thing = runner.scene().CreateObject("Thing", &temp);
-    // The zombie called "Pet Snatcher" is still a zombie: its object names speak first.
-    EXPECT_EQ(engine::sdl::KindOf(figure, "Pet Snatcher"), PlaceholderKind::Zombie);
-    EXPECT_EQ(engine::sdl::KindOf(shadow, "Shadow"), PlaceholderKind::Shadow);
-    EXPECT_EQ(engine::sdl::KindOf(thing, "thing"), PlaceholderKind::Other);
-    EXPECT_EQ(engine::sdl::KindOf(thing, "coin_gold"), PlaceholderKind::Coin);
-    auto& button = runner.scene().CreateObject("Close");
-    auto& icon = runner.scene().CreateObject("Icon", &button);
-    button.AddComponent<engine::Button>();
-    EXPECT_EQ(engine::sdl::KindOf(icon, "x"), PlaceholderKind::Button);
-}
 
 TEST(ImageFills, EachMethodCoversItsAmountOfTheRectangle) {
     using engine::FillMethod;
@@ -100,7 +53,7 @@ TEST(ImageFills, EachMethodCoversItsAmountOfTheRectangle) {
 }
 
 TEST(PlaceholderShapes, AnEdgeRingAndItsFillCoverTheShapeOnce) {
-    using engine::sdl::PlaceholderShape;
+    using engine::PlaceholderShape;
     for (PlaceholderShape shape : {PlaceholderShape::Rect, PlaceholderShape::RoundedRect, PlaceholderShape::Ellipse,
                                    PlaceholderShape::Circle, PlaceholderShape::Diamond}) {
         const auto outer = engine::sdl::ShapeRim(shape, 120, 60);

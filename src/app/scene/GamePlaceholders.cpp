@@ -1,18 +1,23 @@
-#include "engine/sdl/Placeholder.h"
+#include "app/scene/GamePlaceholders.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
-#include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 
-namespace engine::sdl {
+namespace bloomhold {
 namespace {
 
+using engine::Color;
+using engine::PlaceholderLook;
+using engine::PlaceholderShape;
+
 struct Keyword {
-    std::string_view word;
+    std::string_view word;  // lower case
     PlaceholderKind kind;
     bool ownOnly = false;
 };
@@ -54,56 +59,64 @@ constexpr std::array kKeywords{
 // "Enemy01"; further up are screens and layers that say nothing about one picture.
 constexpr int kAncestorLevels = 2;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// Whether `word` (lower case) starts at `at` in `name`, case aside.
+bool WordAt(std::string_view name, std::size_t at, std::string_view word) {
+    if (at + word.size() > name.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (Lower(name[at + i]) != word[i]) return false;
+    return true;
 }
 
-// Background sprites are called "bg01", "bg02", ...: "bg" followed by a digit, or alone.
-bool IsBackgroundSpriteName(const std::string& lower) {
-    return lower.size() >= 2 && lower.compare(0, 2, "bg") == 0 &&
-           (lower.size() == 2 || std::isdigit(static_cast<unsigned char>(lower[2])) || lower[2] == '_');
-}
-
-// Whether `word` appears in `lower`; "star" does not count inside "start" or "restart".
-bool Mentions(const std::string& lower, std::string_view word) {
-    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+// Whether `word` appears in `name`; "star" does not count inside "start" or "restart".
+bool Mentions(std::string_view name, std::string_view word) {
+    for (std::size_t at = 0; at + word.size() <= name.size(); ++at) {
+        if (!WordAt(name, at, word)) continue;
         const std::size_t after = at + word.size();
-        if (word == "star" && after < lower.size() && lower[after] == 't') continue;
+        if (word == "star" && after < name.size() && Lower(name[after]) == 't') continue;
         return true;
     }
     return false;
 }
 
+// Background sprites are called "bg01", "bg02", ...: "bg" followed by a digit, or alone.
+bool IsBackgroundSpriteName(std::string_view name) {
+    return name.size() >= 2 && WordAt(name, 0, "bg") &&
+           (name.size() == 2 || std::isdigit(static_cast<unsigned char>(name[2])) || name[2] == '_');
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
 }  // namespace
 
 PlaceholderKind KindOfName(std::string_view name, bool ownName) {
-    const std::string lower = Lower(name);
-    if (lower.empty() || lower == "untagged") return PlaceholderKind::Other;
+    if (name.empty() || (name.size() == 8 && WordAt(name, 0, "untagged"))) return PlaceholderKind::Other;
     for (const Keyword& k : kKeywords) {
         if (k.ownOnly && !ownName) continue;
-        if (Mentions(lower, k.word)) return k.kind;
+        if (Mentions(name, k.word)) return k.kind;
     }
-    if (ownName && IsBackgroundSpriteName(lower)) return PlaceholderKind::Field;
+    if (ownName && IsBackgroundSpriteName(name)) return PlaceholderKind::Field;
     return PlaceholderKind::Other;
 }
 
-PlaceholderKind KindOf(const GameObject& object, std::string_view spriteName) {
-    if (object.GetComponent<Button>() != nullptr) return PlaceholderKind::Button;
+PlaceholderKind KindOf(const engine::GameObject& object, std::string_view spriteName) {
+    if (object.GetComponent<engine::Button>() != nullptr) return PlaceholderKind::Button;
     for (std::string_view own : {std::string_view(object.Name()), std::string_view(object.Tag())})
         if (PlaceholderKind k = KindOfName(own, true); k != PlaceholderKind::Other) return k;
-    const GameObject* o = object.Parent();
+    const engine::GameObject* o = object.Parent();
     for (int level = 0; level < kAncestorLevels && o != nullptr; ++level, o = o->Parent()) {
-        if (o->GetComponent<Button>() != nullptr) return PlaceholderKind::Button;
+        if (o->GetComponent<engine::Button>() != nullptr) return PlaceholderKind::Button;
         for (std::string_view name : {std::string_view(o->Name()), std::string_view(o->Tag())})
             if (PlaceholderKind k = KindOfName(name, false); k != PlaceholderKind::Other) return k;
     }
     return KindOfName(spriteName, true);
 }
 
-const PlaceholderStyle& StyleOf(PlaceholderKind kind) {
-    static const std::array<PlaceholderStyle, 11> styles{{
+const PlaceholderLook& LookOfKind(PlaceholderKind kind) {
+    static const std::array<PlaceholderLook, 11> looks{{
         /* Field  */ {PlaceholderShape::Rect, Color::FromRgba32(0x5E9E48FF), Color::FromRgba32(0x3F7430FF), true},
         /* Zombie */ {PlaceholderShape::RoundedRect, Color::FromRgba32(0x8A56C8FF), Color::FromRgba32(0x3B1F5EFF), true},
         /* Hero   */ {PlaceholderShape::Ellipse, Color::FromRgba32(0xF57C1FFF), Color::FromRgba32(0x7A3300FF), true},
@@ -116,7 +129,7 @@ const PlaceholderStyle& StyleOf(PlaceholderKind kind) {
         /* Effect */ {PlaceholderShape::Ellipse, Color(1.0f, 1.0f, 1.0f, 0.45f), Color::Clear(), false},
         /* Other  */ {PlaceholderShape::Rect, Color(0.55f, 0.58f, 0.62f, 0.85f), Color::FromRgba32(0x2B2E33FF), true},
     }};
-    return styles[static_cast<std::size_t>(kind)];
+    return looks[static_cast<std::size_t>(kind)];
 }
 
 const char* ToString(PlaceholderKind kind) {
@@ -136,4 +149,20 @@ const char* ToString(PlaceholderKind kind) {
     return "other";
 }
 
-}  // namespace engine::sdl
+engine::PlaceholderLook GamePlaceholders::LookOf(const engine::GameObject& object, std::string_view spriteName) const {
+    return LookOfKind(KindOf(object, spriteName));
+}
+
+std::string_view GamePlaceholders::FrameArtOf(const engine::Image& image) const {
+    const engine::GameObject& object = image.gameObject();
+    const std::string& name = object.Name();
+    if (object.GetComponent<engine::Selectable>() != nullptr) return name == "BtnClose" ? "ui_close" : "ui_button";
+    if (name == "Panel" || EndsWith(name, "Panel") || EndsWith(name, "Frame") || EndsWith(name, "Board")) return "ui_panel";
+    return {};
+}
+
+void InstallGamePlaceholders(engine::Engine& engine) {
+    if (engine.GetService<engine::PlaceholderGuide>() == nullptr) engine.AddService<GamePlaceholders>();
+}
+
+}  // namespace bloomhold
