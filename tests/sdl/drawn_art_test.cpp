@@ -152,6 +152,37 @@ TEST_F(DrawnArtTest, APlainButtonTakesTheFrameArtWhoseCornersKeepTheirSizeWhenSt
     EXPECT_TRUE(Near(pic.AtScreen(3, 103), Rgba{0, 255, 0, 255})) << sdl_test::Describe(pic.AtScreen(3, 103));
 }
 
+TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFrame) {
+    // A mirrored figure drawn larger than it is rasterised, a stretched nine-sliced button, a
+    // half see-through veil over both, and a faded figure: the first frame draws them directly,
+    // later ones from copies kept at their drawn size.
+    auto& figure = AddFigure("halves");
+    figure.SetFlipX(true);
+    figure.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto& faded = AddFigure("halves");
+    faded.transform().SetPosition({0.0f, -1.0f, 0.0f});
+    faded.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    AddPlainImage("Play", {0, 0, 200, 60}).gameObject().AddComponent<engine::Button>();
+    AddPlainImage("Veil", {0, 120, 200, 150}).SetColor({0.0f, 1.0f, 0.0f, 0.5f});
+    sdl_test::Frames frames(kWidth, kHeight);
+    const sdl_test::Picture first = frames.Next(runner.scene());
+    const sdl_test::Picture second = frames.Next(runner.scene());
+    const sdl_test::Picture third = frames.Next(runner.scene());
+    EXPECT_EQ(first.CountDiffering(second, 3), 0);
+    EXPECT_EQ(first.CountDiffering(third, 3), 0);
+    // The veil is half green over the mirrored figure (blue on its left now).
+    EXPECT_TRUE(Near(third.AtScreen(75, 150), Rgba{0, 128, 128, 255}, 8)) << sdl_test::Describe(third.AtScreen(75, 150));
+    EXPECT_TRUE(Near(third.AtScreen(125, 150), Rgba{128, 128, 0, 255}, 8)) << sdl_test::Describe(third.AtScreen(125, 150));
+
+    // A new size is drawn at that size, not from the copy kept for the old one.
+    figure.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+    figure.SetFlipX(false);
+    for (int i = 0; i < 3; ++i) {
+        const sdl_test::Picture later = frames.Next(runner.scene());
+        EXPECT_EQ(later.CountDiffering(Draw(), 3), 0) << "frame " << i << " after the change";
+    }
+}
+
 TEST(GameArtTest, EveryPictureOfTheGamesArtManifestLoads) {
     const auto previous = engine::TextAssets::Root();
     engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);

@@ -122,6 +122,15 @@ public:
                 if (!(AtTopLeft(x, y) == other.AtTopLeft(x, y))) return false;
         return true;
     }
+    // How many pixels differ from `other`'s by more than `tolerance` on a colour channel.
+    int CountDiffering(const Picture& other, int tolerance) const {
+        if (Width() != other.Width() || Height() != other.Height()) return Width() * Height();
+        int n = 0;
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+                if (!Near(AtTopLeft(x, y), other.AtTopLeft(x, y), tolerance)) ++n;
+        return n;
+    }
     SDL_Surface* Surface() const { return surface_.get(); }
 
 private:
@@ -142,5 +151,26 @@ inline Picture Draw(const engine::Scene& scene, int width, int height, engine::s
     }
     return Picture(std::move(surface));
 }
+
+// One drawer drawing frame after frame, as the window does (what it keeps carries over).
+class Frames {
+public:
+    Frames(int width, int height) : surface_(engine::sdl::MakeTarget(width, height)) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        drawer_ = std::make_unique<engine::sdl::SceneDrawer>(renderer_.get());
+    }
+    // The next frame of `scene`.
+    Picture Next(const engine::Scene& scene) {
+        drawer_->Draw(scene);
+        SDL_RenderPresent(renderer_.get());
+        return Picture(engine::sdl::SurfacePtr(SDL_DuplicateSurface(surface_.get())));
+    }
+
+private:
+    const std::shared_ptr<engine::sdl::SdlLibraries> libraries_ = engine::sdl::SdlLibraries::Acquire();
+    engine::sdl::SurfacePtr surface_;
+    engine::sdl::RendererPtr renderer_;
+    std::unique_ptr<engine::sdl::SceneDrawer> drawer_;
+};
 
 }  // namespace sdl_test

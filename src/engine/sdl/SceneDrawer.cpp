@@ -17,6 +17,7 @@
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FillShape.h"
 #include "engine/sdl/ShapeGeometry.h"
+#include "engine/sdl/SizedTextures.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,13 @@ namespace {
 
 // The screen height the art's sizes are drawn for.
 constexpr float kReferenceHeight = 1920.0f;
+// See-through fills at least this many pixels large are copied from a solid picture of their
+// colour: SDL blends a copy several times faster than it blends a fill.
+constexpr int kSolidFillPixels = 128 * 128;
+// Pictures are prepared at their drawn size up to this many pixels.
+constexpr int kMostPreparedPixels = 2048 * 2048;
+// The mark of a nine-sliced frame among prepared copies (the others are marked by their flip).
+constexpr int kNineSliced = 16;
 
 // A parallelogram on the output, in SDL's pixels (y down), by its corners.
 struct Quad {
@@ -103,9 +111,9 @@ Color Flashed(Color base, const MaterialProperties& m) {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, int outputHeight, DrawCounts& counts,
+    Painter(SDL_Renderer* r, TextPainter& text, PictureBook& pictures, SizedTextures& sized, int outputHeight, DrawCounts& counts,
             const PlaceholderGuide* guide)
-        : r_(r), text_(text), pictures_(pictures), height_(outputHeight), counts_(counts), guide_(guide) {}
+        : r_(r), text_(text), pictures_(pictures), sized_(sized), height_(outputHeight), counts_(counts), guide_(guide) {}
 
     SDL_FPoint Out(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
 
@@ -159,6 +167,13 @@ public:
         if (at.w < 0.01f || at.h < 0.01f) return true;  // nothing to see
         const SDL_Color c = ToSdl(color);
         if (texture == nullptr) {
+            if (c.a < 255 && static_cast<int>(at.w) * static_cast<int>(at.h) >= kSolidFillPixels) {
+                if (SDL_Texture* solid = sized_.Solid(static_cast<int>(at.w), static_cast<int>(at.h), c)) {
+                    SDL_SetTextureAlphaMod(solid, c.a);
+                    SDL_RenderCopyF(r_, solid, nullptr, &at);
+                    return true;
+                }
+            }
             // An opaque colour is written, not blended: the same pixels, far fewer steps.
             SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
@@ -180,10 +195,31 @@ public:
         int flip = SDL_FLIP_NONE;
         if (mirrorX != flipU) flip |= SDL_FLIP_HORIZONTAL;
         if (mirrorY != flipV) flip |= SDL_FLIP_VERTICAL;
+        // Scaled or mirrored: a copy prepared at the drawn size and the right way round, once
+        // the size holds (textures here are the picture book's, kept as long as the drawer).
+        const int w = static_cast<int>(at.w);
+        const int h = static_cast<int>(at.h);
+        if (!preparing_ && (flip != SDL_FLIP_NONE || w != from.w || h != from.h) && w > 0 && h > 0 && w * h <= kMostPreparedPixels) {
+            SDL_Texture* source = texture;
+            const SDL_Rect part = from;
+            SDL_Texture* copy = sized_.Prepared({source, part, w, h, flip}, [&] {
+                SDL_SetTextureColorMod(source, 255, 255, 255);
+                SDL_SetTextureAlphaMod(source, 255);
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                const SDL_Rect to{0, 0, w, h};
+                SDL_RenderCopyEx(r_, source, &part, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            });
+            if (copy != nullptr) {
+                texture = copy;
+                from = {0, 0, w, h};
+                flip = SDL_FLIP_NONE;
+            }
+        }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        // A picture without see-through pixels at full alpha is copied, not blended.
-        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // A picture without see-through pixels at full alpha is copied, not blended; so is a
+        // part of a copy being prepared, which keeps the picture's own alpha.
+        SDL_SetTextureBlendMode(texture, preparing_ || (opaque && c.a == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(r_, texture, &from, &at);
         else
@@ -358,6 +394,32 @@ public:
     // A drawn frame in nine parts: the corners keep their size on the screen, the edges and
     // the middle stretch.
     void NineSlice(const Quad& q, const Picture& pic, Color color) {
+        // Upright and the right way round: the whole frame prepared once at its drawn size.
+        const std::optional<SDL_FRect> box = Upright(q);
+        if (!preparing_ && box && q.br.x >= q.bl.x && q.tl.y <= q.bl.y) {
+            const int w = static_cast<int>(box->w);
+            const int h = static_cast<int>(box->h);
+            if (w > 0 && h > 0 && w * h <= kMostPreparedPixels) {
+                SDL_Texture* framed = sized_.Prepared({pic.texture, {}, w, h, kNineSliced}, [&] {
+                    preparing_ = true;
+                    const float fw = static_cast<float>(w);
+                    const float fh = static_cast<float>(h);
+                    NineSliceParts({{0, fh}, {0, 0}, {fw, 0}, {fw, fh}}, pic, Color::White());
+                    preparing_ = false;
+                });
+                if (framed != nullptr) {
+                    const SDL_Color c = ToSdl(color);
+                    SDL_SetTextureColorMod(framed, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(framed, c.a);
+                    SDL_RenderCopyF(r_, framed, nullptr, &*box);
+                    return;
+                }
+            }
+        }
+        NineSliceParts(q, pic, color);
+    }
+
+    void NineSliceParts(const Quad& q, const Picture& pic, Color color) {
         const ArtEntry& art = *pic.art;
         const float screen = static_cast<float>(height_) / kReferenceHeight;
         const float w = std::max(1.0f, q.Width());
@@ -446,6 +508,8 @@ private:
     SDL_Renderer* r_;
     TextPainter& text_;
     PictureBook& pictures_;
+    SizedTextures& sized_;
+    bool preparing_ = false;  // drawing into a copy being prepared
     int height_;
     DrawCounts& counts_;
     const PlaceholderGuide* guide_;  // the game's looks, or none
@@ -516,7 +580,7 @@ void DrawImage(Painter& p, const Quad& rectQuad, const Image& image, Color color
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : renderer_(renderer), text_(renderer, std::move(fontFile)), pictures_(renderer) {}
+    : renderer_(renderer), text_(renderer, std::move(fontFile)), pictures_(renderer), sized_(renderer) {}
 
 void SceneDrawer::Draw(const Scene& scene) {
     int w = 0;
@@ -532,10 +596,11 @@ void SceneDrawer::Draw(const Scene& scene) {
     for (const DrawPass& pass : BuildDrawPasses(scene, w, outputHeight_)) DrawPassItems(pass);
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    sized_.EndFrame();
 }
 
 void SceneDrawer::DrawPassItems(const DrawPass& pass) {
-    Painter p(renderer_, text_, pictures_, outputHeight_, counts_, guide_);
+    Painter p(renderer_, text_, pictures_, sized_, outputHeight_, counts_, guide_);
     const SDL_Rect area = p.OutRect(pass.pixelRect);
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &area);
@@ -549,7 +614,7 @@ void SceneDrawer::DrawPassItems(const DrawPass& pass) {
 }
 
 void SceneDrawer::DrawItemOf(const DrawPass& pass, const DrawItem& item) {
-    Painter p(renderer_, text_, pictures_, outputHeight_, counts_, guide_);
+    Painter p(renderer_, text_, pictures_, sized_, outputHeight_, counts_, guide_);
     SDL_Rect area = p.OutRect(pass.pixelRect);
     if (item.clip) {
         const SDL_Rect clip = p.OutRect(*item.clip);

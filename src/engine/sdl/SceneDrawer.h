@@ -15,6 +15,7 @@
 
 #include "engine/sdl/PictureBook.h"
 #include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SizedTextures.h"
 #include "engine/sdl/TextPainter.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ private:
     SDL_Renderer* renderer_;
     TextPainter text_;
     PictureBook pictures_;
+    SizedTextures sized_;
     int outputHeight_ = 0;
     DrawCounts counts_;
     const PlaceholderGuide* guide_ = nullptr;  // the scene's, found at each Draw
