@@ -236,6 +236,35 @@ TEST_F(SceneDrawerTest, RichTextTagsAreNotDrawnAndTextsFitTheirRectangle) {
     EXPECT_GT(big.CountNot(sky, 0, 200, 200, 260), 100);
 }
 
+TEST_F(SceneDrawerTest, AnOutlinedTextShowsItsColourInsideAnEdgeOfItsOutlineColour) {
+    auto& label = AddUi<engine::Text>("Count", {0, 200, 200, 80});
+    label.SetText("88");
+    label.SetFontSize(60);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor({1, 1, 0, 1});
+    const sdl_test::Picture plain = Draw();
+    label.SetOutlineWidth(3.0f);
+    label.SetOutlineColor({1, 0, 0, 1});
+    const sdl_test::Picture outlined = Draw();
+    label.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+    const sdl_test::Picture hidden = Draw();
+    const auto count = [](const sdl_test::Picture& pic, Rgba colour) {
+        int n = 0;
+        for (int y = 200; y < 280; ++y)
+            for (int x = 0; x < 200; ++x) n += Near(pic.AtScreen(static_cast<float>(x), static_cast<float>(y)), colour, 30) ? 1 : 0;
+        return n;
+    };
+    const Rgba yellow{255, 255, 0, 255};
+    const Rgba red{255, 0, 0, 255};
+    EXPECT_GT(count(plain, yellow), 200);
+    EXPECT_EQ(count(plain, red), 0);
+    EXPECT_GT(count(outlined, yellow), 100);
+    EXPECT_GT(count(outlined, red), 200);
+    // The outline grows outwards: the glyphs keep most of their own colour.
+    EXPECT_GT(count(outlined, yellow) * 2, count(plain, yellow));
+    EXPECT_EQ(hidden.CountNot(ToRgba(kSky), 0, 195, 200, 285), 0);
+}
+
 TEST_F(SceneDrawerTest, ButtonsArePlaceholdersOfTheirOwnKindAndTintWhenDisabled) {
     auto& image = AddUi<engine::Image>("Play", {0, 0, 200, 100});
     image.SetSprite(MakeSprite("green", 200, 100));

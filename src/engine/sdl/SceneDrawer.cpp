@@ -267,25 +267,27 @@ public:
         const float w = static_cast<float>(img.width) * scale;
         const float h = static_cast<float>(img.height) * scale;
         const SDL_FRect at{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-        Blit(img, at, Color(0.05f, 0.05f, 0.05f, 0.85f * alpha), 1.0f);
-        Blit(img, at, Color(1, 1, 1, alpha), 0.0f);
+        const SDL_Color dark = ToSdl(Color(0.05f, 0.05f, 0.05f, 0.85f));
+        Outlined(text_.RenderOutlined(name, px, 0, TextPainter::Align::Center, 1, {255, 255, 255, 255}, dark), at, 1.0f * scale, alpha);
     }
 
-    // Draws a text texture at `at`, or around it by `edge` pixels (an outline pass).
-    void Blit(const TextImage& img, SDL_FRect at, Color color, float edge) {
+    // Draws a text texture at `at` in `color`.
+    void Blit(const TextImage& img, SDL_FRect at, Color color) {
         if (img.texture == nullptr || color.a <= 0.0f) return;
         const SDL_Color c = ToSdl(color);
         SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(img.texture, c.a);
-        if (edge <= 0.0f) {
-            SDL_RenderCopyF(r_, img.texture, nullptr, &at);
-            return;
-        }
-        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-        for (const auto& d : kDirs) {
-            SDL_FRect o{at.x + d[0] * edge, at.y + d[1] * edge, at.w, at.h};
-            SDL_RenderCopyF(r_, img.texture, nullptr, &o);
-        }
+        SDL_RenderCopyF(r_, img.texture, nullptr, &at);
+    }
+
+    // Draws an outlined text texture (its colours its own) so its glyphs cover `glyphs`: the
+    // outline reaches `edge` pixels further on every side.
+    void Outlined(const TextImage& img, SDL_FRect glyphs, float edge, float alpha) {
+        if (img.texture == nullptr || alpha <= 0.0f) return;
+        SDL_SetTextureColorMod(img.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(img.texture, Channel(alpha));
+        const SDL_FRect at{glyphs.x - edge, glyphs.y - edge, glyphs.w + 2.0f * edge, glyphs.h + 2.0f * edge};
+        SDL_RenderCopyF(r_, img.texture, nullptr, &at);
     }
 
     void Placeholder(const Quad& q, const PlaceholderLook& style, Color tint, const std::string& name) {
@@ -481,12 +483,15 @@ public:
         const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) * 0.5f : box.y + box.h - h;
         const SDL_FRect at{x, y, w, h};
         if (text.OutlineWidth() > 0.0f) {
-            const float edge = std::clamp(text.OutlineWidth() * pixelsPerUnit, 1.0f, 4.0f);
-            Color outline = text.OutlineColor();
-            outline.a *= color.a;
-            Blit(img, at, outline, edge);
+            // The font's own outline, rendered once with the glyphs in their colours.
+            const int edge = static_cast<int>(std::lround(std::clamp(text.OutlineWidth() * pixelsPerUnit, 1.0f, 4.0f)));
+            SDL_Color fill = ToSdl(color);
+            fill.a = 255;
+            const TextImage outlined = text_.RenderOutlined(plain, px, wrap, align, edge, fill, ToSdl(text.OutlineColor()));
+            Outlined(outlined, at, static_cast<float>(edge) * scale, color.a);
+            return;
         }
-        Blit(img, at, color, 0.0f);
+        Blit(img, at, color);
     }
 
     void Bar(const Quad& q, float fraction, SliderDirection direction, float alpha) {

@@ -1,7 +1,8 @@
 #pragma once
 // Texts for one SDL renderer (internal): DejaVu Sans at any pixel size, each distinct string
-// and size rendered once into a white texture that draws in any colour. Textures not used for
-// a while are let go, so changing numbers do not pile up.
+// and size rendered once into a white texture that draws in any colour, or, with an outline,
+// into a texture of its colours (the font's own outline under the glyphs) that is copied once.
+// Textures not used for a while are let go, so changing numbers do not pile up.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,11 +38,19 @@ public:
     // aligned inside the block.
     TextImage Render(const std::string& text, int pixelSize, int wrapWidth, Align align = Align::Left);
 
+    // The same in `fill` with an outline `outlinePixels` wide in `edge` (its alpha kept) around
+    // every glyph; the picture is that much larger on each side and is drawn uncoloured.
+    TextImage RenderOutlined(const std::string& text, int pixelSize, int wrapWidth, Align align, int outlinePixels, SDL_Color fill,
+                             SDL_Color edge);
+
     // Ends a frame: textures unused for a few frames are freed.
     void EndFrame();
 
 private:
-    TTF_Font* Font(int pixelSize);
+    TTF_Font* Font(int pixelSize, int outlinePixels = 0);
+    using Key = std::tuple<std::string, int, int, Align, int, Uint32, Uint32>;
+    template <class Make>
+    TextImage Cache(Key key, Make&& make);
 
     struct Cached {
         TexturePtr texture;
@@ -52,8 +61,8 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     bool failed_ = false;
-    std::map<int, FontPtr> fonts_;
-    std::map<std::tuple<std::string, int, int, Align>, Cached> cache_;
+    std::map<std::pair<int, int>, FontPtr> fonts_;  // by pixel size and outline
+    std::map<Key, Cached> cache_;
     std::uint64_t frame_ = 0;
 };
 
