@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
@@ -22,7 +23,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "meta/boost/WatchVideoAddCoinWindow.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

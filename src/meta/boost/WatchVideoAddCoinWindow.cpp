@@ -1,5 +1,7 @@
 #include "meta/boost/WatchVideoAddCoinWindow.h"
 
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -16,8 +18,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/guide/GuideManager.h"
 
 namespace bloomhold {

@@ -1,6 +1,7 @@
 #include "meta/chart/ChartItem.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/util/CommonUtil.h"
 #include "meta/chart/NewChartWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/tips/SlideToastWindow.h"
 
 namespace bloomhold {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "meta/chart/ChartItem.h"
 #include "meta/chart/ChartsWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

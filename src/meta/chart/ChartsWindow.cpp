@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "foundation/util/CommonUtil.h"
 #include "meta/chart/ChartItem.h"
 #include "meta/chart/StatTexts.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "battle/controller/GameController.h"
 #include "battle/hooks/BattleSound.h"
@@ -24,8 +26,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {

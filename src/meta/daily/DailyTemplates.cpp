@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/daily/DailyWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

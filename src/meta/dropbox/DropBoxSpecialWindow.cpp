@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/drops/DropableManager.h"
 #include "battle/drops/Spawners.h"
 #include "battle/hooks/BattleSound.h"
@@ -13,7 +14,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,6 @@
 #include "meta/dropbox/DropBoxTemplates.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/animation/Animator.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "meta/dropbox/DropBoxSpecialWindow.h"
 #include "meta/dropbox/DropBoxWindow.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/drops/DropableManager.h"
 #include "battle/drops/Spawners.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -10,7 +11,6 @@
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
-#include "screens/failed/ExistingInstance.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,6 @@
 #include "meta/hero/HeroTemplates.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "UIFrameWork/widgets/ButtonExtension.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "meta/hero/PlayerItem.h"
 #include "meta/hero/PlayerWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

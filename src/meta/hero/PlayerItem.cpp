@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/widgets/ButtonExtension.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/hero/Gun.h"
@@ -25,8 +27,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/guide/GuideManager.h"
 
 namespace bloomhold {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/widgets/ButtonExtension.h"
 #include "battle/controller/GameController.h"
 #include "battle/skills/SkillItem.h"
@@ -22,9 +24,7 @@
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
 #include "meta/hero/PlayerItem.h"
-#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/FightFailedWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/failed/RebirthCountdown.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 

@@ -1,12 +1,12 @@
 #include "meta/offline/OfflineTemplates.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/offline/OfflineWindow.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

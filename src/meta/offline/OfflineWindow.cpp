@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "meta/reward/RewardWindow.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/PlacementIds.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

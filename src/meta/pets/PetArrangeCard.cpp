@@ -4,6 +4,8 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,8 +18,6 @@
 #include "foundation/util/CommonUtil.h"
 #include "meta/pets/PetSlots.h"
 #include "meta/pets/PetUi.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,6 @@
 #include "meta/pets/PetCageOpenWindow.h"
 
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
 
 namespace bloomhold {
 

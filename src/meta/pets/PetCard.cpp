@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
 #include "meta/pets/PetUi.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -17,8 +19,6 @@
 #include "foundation/tables/ConfigTables.h"
 #include "meta/pets/PetSlots.h"
 #include "meta/pets/PetUi.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "meta/reward/RewardWindow.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/tips/SlideToastWindow.h"
 
 namespace bloomhold {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "foundation/util/CommonUtil.h"
 #include "meta/pets/PetShow.h"
 #include "meta/pets/PetUi.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -4,6 +4,7 @@
 // points, and "BtnClose".
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "meta/pets/PetListWindow.h"
 #include "meta/pets/PetStore.h"
 #include "meta/pets/PetTemplates.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,6 @@
 #include "meta/pets/PetNewWindow.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "meta/pets/PetDetailEnsureWindow.h"
 #include "meta/pets/PetUi.h"
 #include "meta/pets/PetViewItem.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,7 @@
 #include "meta/pets/PetOnSaleWindow.h"
 
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
 #include "engine/ui/Button.h"
@@ -19,8 +21,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,4 +1,5 @@
 // The templates of the sale and cage popups (declared in PetTemplates.h).
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "meta/pets/PetOnSaleWindow.h"
 #include "meta/pets/PetTemplates.h"
 #include "UIFrameWork/scene/UiRoot.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

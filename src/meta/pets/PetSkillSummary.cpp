@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "foundation/stores/PetCollection.h"
 #include "foundation/tables/ConfigTables.h"
 #include "meta/pets/PetUi.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,5 +1,6 @@
 #include "meta/pets/PetStore.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "meta/reward/RewardWindow.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -27,7 +28,6 @@
 #include "meta/pets/PetShow.h"
 #include "meta/pets/PetSkillSummary.h"
 #include "meta/pets/PetViewItem.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

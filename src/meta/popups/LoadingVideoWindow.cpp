@@ -1,8 +1,8 @@
 #include "meta/popups/LoadingVideoWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "platform/ads/AdService.h"
-#include "screens/failed/ExistingInstance.h"
 #include "screens/tips/UITipsManager.h"
 
 namespace bloomhold {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,6 @@
 #include "meta/popups/AutoRefillWindow.h"
 #include "meta/popups/LoadingVideoWindow.h"
 #include "meta/popups/RateWindow.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,12 +1,12 @@
 #include "meta/quest/QuestDisplay.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "foundation/bignum/BigNumberUtil.h"
 #include "foundation/util/CommonUtil.h"
 #include "meta/common/RewardViews.h"
 #include "meta/quest/Quest.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,6 +1,6 @@
 #include "meta/quest/QuestTips.h"
 
-#include "screens/failed/ExistingInstance.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "screens/tips/UITipsManager.h"
 
 namespace bloomhold::quest_tips {

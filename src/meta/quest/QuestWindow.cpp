@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/WallClock.h"
@@ -11,7 +12,6 @@
 #include "foundation/util/CommonUtil.h"
 #include "meta/quest/QuestDisplay.h"
 #include "meta/quest/QuestManager.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/controller/GameController.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/log/Log.h"
@@ -18,8 +20,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -1,8 +1,8 @@
 #include "meta/rebirth/NewLiveRewardWindow.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "foundation/session/GameSession.h"
 #include "meta/rebirth/RebirthRewards.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

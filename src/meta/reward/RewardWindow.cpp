@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/fly/SpawnMoneyManager.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +22,6 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
-#include "screens/failed/ExistingInstance.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

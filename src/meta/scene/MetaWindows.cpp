@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,6 @@
 #include "meta/rebirth/WatchVideoRebornWindow.h"
 #include "meta/reward/RewardWindow.h"
 #include "meta/skillslot/SkillSlotTemplates.h"
-#include "screens/failed/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "screens/scene/UiScene.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "meta/skillslot/SkillSlotWindow.h"
 #include "meta/skillslot/SlotPrizeItem.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

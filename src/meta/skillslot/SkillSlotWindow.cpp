@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
 #include "foundation/bignum/BigNumberUtil.h"
 #include "foundation/log/Dbg.h"
 #include "meta/common/RewardViews.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

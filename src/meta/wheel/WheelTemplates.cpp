@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +15,6 @@
 #include "meta/adstore/AdStoreUI.h"
 #include "meta/wheel/WheelItem.h"
 #include "meta/wheel/WheelWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/scene/UiScene.h"
 
 namespace bloomhold {

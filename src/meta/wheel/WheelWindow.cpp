@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,7 +33,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 namespace {

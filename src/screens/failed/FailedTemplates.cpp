@@ -1,12 +1,12 @@
 #include "screens/failed/FailedTemplates.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/failed/FightFailedWindow.h"
 #include "screens/failed/PassWindow.h"
-#include "screens/failed/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 
 namespace bloomhold {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -19,7 +20,6 @@
 #include "platform/ads/PlacementIds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/failed/RebirthCountdown.h"
 
 namespace bloomhold {

@@ -1,11 +1,11 @@
 #include "screens/failed/PassWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/ui/Button.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/util/CommonUtil.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

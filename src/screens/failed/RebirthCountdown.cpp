@@ -1,5 +1,6 @@
 #include "screens/failed/RebirthCountdown.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -8,7 +9,6 @@
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
 #include "screens/failed/FightFailedWindow.h"
-#include "screens/failed/PopupParts.h"
 
 namespace bloomhold {
 

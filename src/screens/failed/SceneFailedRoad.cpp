@@ -1,5 +1,5 @@
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/controller/GameController.h"
-#include "screens/failed/ExistingInstance.h"
 #include "screens/failed/FailedRoad.h"
 
 namespace bloomhold {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/controller/GameController.h"
 #include "battle/drops/DropableManager.h"
@@ -15,7 +16,6 @@
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/GuideProgress.h"
 #include "platform/hooks/PlatformHooks.h"
-#include "screens/failed/ExistingInstance.h"
 #include "screens/guide/GuideAnalytics.h"
 #include "screens/guide/GuidePlacePet.h"
 #include "screens/guide/GuideSignals.h"

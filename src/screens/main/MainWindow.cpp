@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/controller/GameController.h"
 #include "battle/pets/PetHooks.h"
@@ -33,7 +34,6 @@
 #include "foundation/util/CommonUtil.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "screens/failed/ExistingInstance.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/hooks/ScreenHooks.h"
 

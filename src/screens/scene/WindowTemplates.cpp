@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -13,7 +14,6 @@
 #include "screens/fight/FightWindow.h"
 #include "screens/loading/LoadingWindow.h"
 #include "UIFrameWork/scene/TemplateParts.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/windows/PlaceholderWindow.h"
 #include "screens/windows/WindowCatalog.h"
 

@@ -2,12 +2,12 @@
 
 #include "screens/settings/SettingTemplates.h"
 
+#include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/failed/PopupParts.h"
 #include "screens/settings/SettingWindow.h"
 #include "screens/start/StartWindow.h"
 

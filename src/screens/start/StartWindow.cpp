@@ -1,9 +1,9 @@
 #include "screens/start/StartWindow.h"
 
+#include "UIFrameWork/scene/ExistingInstance.h"
 #include "battle/controller/GameController.h"
 #include "engine/ui/Button.h"
 #include "foundation/util/CommonUtil.h"
-#include "screens/failed/ExistingInstance.h"
 
 namespace bloomhold {
 

@@ -1,4 +1,4 @@
-#include "screens/failed/PopupParts.h"
+#include "UIFrameWork/scene/PopupParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
