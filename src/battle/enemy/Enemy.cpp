@@ -1,5 +1,6 @@
 #include "battle/enemy/Enemy.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "battle/controller/GameController.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/enemy/EnemyMove.h"
@@ -28,6 +29,7 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetShown;
 using BN = BigNumberUtil;
 
 constexpr int kWalkTrack = 0;
@@ -39,10 +41,6 @@ constexpr double kBossEndDelay = 1.0;
 constexpr double kDiedEffectSeconds = 2.5;
 
 BattleHooks& Hooks() { return BattleHooks::Instance(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 engine::Vec3 PositionOr(const engine::Ref<engine::GameObject>& object, engine::Vec3 fallback) {
     const engine::GameObject* o = object.Get();
@@ -60,7 +58,7 @@ void Enemy::Init(std::int32_t enemyId, const std::string& hp, bool isBoss, engin
     coinReward_ = coins;
     SetPhysics(false);
     gameObject().SetActive(true);
-    SetActive(refs_.bloodCanvas, false);
+    SetShown(refs_.bloodCanvas, false);
     completeListener_.Cancel();
     if (engine::SkeletonAnimation* skeleton = Skeleton())
         completeListener_ = skeleton->OnComplete.Subscribe(*this, [this](const engine::TrackEntry& e) { OnAnimationComplete(e); });
@@ -126,7 +124,7 @@ engine::Routine Enemy::SpawnCo() {
     // Killed while rising: it neither shows its bar again nor walks (the walk's desync would
     // also jump its death animation to the end).
     if (IsDeath()) co_return;
-    SetActive(refs_.bloodCanvas, !GameController::IsBossMission());
+    SetShown(refs_.bloodCanvas, !GameController::IsBossMission());
     if (engine::SpriteRenderer* shadow = refs_.shadowSprite.Get()) shadow->SetEnabled(true);
     if (engine::Animator* shadowAni = refs_.shadowAni.Get()) shadowAni->SetTrigger("show");
     Walk();
@@ -157,7 +155,7 @@ std::string Enemy::SubDamage(const std::string& damage, DamageType damageType) {
     RefreshBloodBar();
     if (IsDeath()) {
         Die();
-        SetActive(refs_.bloodCanvas, false);
+        SetShown(refs_.bloodCanvas, false);
     } else {
         if (engine::SkeletonAnimation* skeleton = Skeleton()) skeleton->SetAnimation(kHurtTrack, "hurt", false);
         Flash();

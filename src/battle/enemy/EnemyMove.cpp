@@ -1,5 +1,6 @@
 #include "battle/enemy/EnemyMove.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetShown;
+
 constexpr std::size_t kBorderCount = 4;  // Left, Right, Up, Down under one parent
 
 // The shift from a border's own place in the list to the border a zombie turns toward.
@@ -20,10 +23,6 @@ int BorderShift(const std::string& name) {
     if (name == "Up") return 2;
     if (name == "Down") return 3;
     return 0;  // "Left" and any other name
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -42,8 +41,8 @@ void EnemyMove::Rotate() {
     Enemy* enemy = Owner();
     if (enemy == nullptr) return;
     const bool facingRight = moveDir_.x > 0.0f;
-    SetActive(enemy->Parts().aniHelp, !facingRight);
-    SetActive(enemy->Parts().aniHelpReverse, facingRight);
+    SetShown(enemy->Parts().aniHelp, !facingRight);
+    SetShown(enemy->Parts().aniHelpReverse, facingRight);
     enemy->Rotate(facingRight ? 180.0f : 0.0f);
 }
 

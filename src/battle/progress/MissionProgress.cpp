@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -15,15 +16,10 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetLabel;
+using null_safe::SetShown;
+
 std::int32_t StoredMission() { return PlayerProgress::Instance().CurMission.GetValue(); }
-
-void SetText(const engine::Ref<engine::Text>& label, std::int32_t number) {
-    if (engine::Text* t = label.Get()) t->SetText(std::to_string(number));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // The picture of a fiftieth boss, or null when its rows or sprite are missing.
 engine::SpritePtr BigBossSprite(std::int32_t bossMission) {
@@ -96,8 +92,8 @@ void MissionProgress::InitDisplay() {
     const std::int32_t mission = StoredMission();
     if (mission < 1) return;
     if (!isInitialized_) InitSlots();
-    SetText(refs_.curMissionTxt, mission);
-    Show(refs_.curMissionTr, true);
+    SetLabel(refs_.curMissionTxt, std::to_string(mission));
+    SetShown(refs_.curMissionTr, true);
     curSlotIndex_ = mission <= 5 ? mission - 1 : kCurrentSlot;
     for (std::size_t i = 0; i < missionList_.size() && i < slotPositions_.size(); ++i)
         if (engine::GameObject* node = missionList_[i].Get()) node->transform().SetPosition(slotPositions_[i]);
@@ -110,7 +106,7 @@ void MissionProgress::InitDisplay() {
 
 void MissionProgress::RefreshBossNode() {
     const std::int32_t boss = BossLabel(StoredMission());
-    SetText(refs_.bossMissionTxt, boss);
+    SetLabel(refs_.bossMissionTxt, std::to_string(boss));
     engine::Image* icon = refs_.bossIcon.Get();
     if (icon == nullptr) return;
     engine::SpritePtr picture = boss % 50 == 0 ? BigBossSprite(boss) : nullptr;
@@ -130,7 +126,7 @@ void MissionProgress::RefreshRebornFlag() {
     }
     flag->SetParent(node, engine::Reparent::KeepLocal);
     flag->SetActive(true);
-    SetText(refs_.flagTxt, last);
+    SetLabel(refs_.flagTxt, std::to_string(last));
 }
 
 void MissionProgress::Hide() { gameObject().SetActive(false); }
@@ -140,7 +136,7 @@ void MissionProgress::Slide() {
     if (mission < 1) return;
     gameObject().SetActive(true);
     if (!isInitialized_) InitSlots();
-    SetText(refs_.curMissionTxt, mission);
+    SetLabel(refs_.curMissionTxt, std::to_string(mission));
     StopRoutine(slide_);
     if (mission >= 6) {
         slide_ = StartRoutine(MoveRoutine());
@@ -157,7 +153,7 @@ void MissionProgress::Slide() {
 }
 
 engine::Routine MissionProgress::MoveRoutine() {
-    Show(refs_.curMissionTr, false);
+    SetShown(refs_.curMissionTr, false);
     if (engine::GameObject* first = Node(0)) engine::Tweens::Scale(first->transform(), 0.0f, kStepSeconds);
     co_await engine::WaitSeconds(kStepSeconds);
 
@@ -173,7 +169,7 @@ engine::Routine MissionProgress::MoveRoutine() {
     }
     curSlotIndex_ = kCurrentSlot;
     AttachMarker(curSlotIndex_);
-    Show(refs_.curMissionTr, true);
+    SetShown(refs_.curMissionTr, true);
     // The second to last node comes back at its slot; the last one is the shrunk spare.
     if (missionList_.size() >= 2) {
         const std::size_t grown = missionList_.size() - 2;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -22,17 +23,10 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetShown;
+
 constexpr std::string_view kFillIntervalType = "FillIntervalPlus";
 constexpr std::string_view kSpeedUpType = "SpeedUp";
-
-template <class T>
-void ShowObject(const engine::Ref<T>& part, bool shown) {
-    if (T* p = part.Get()) p->gameObject().SetActive(shown);
-}
-
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void SetFill(const engine::Ref<engine::Image>& image, float amount) {
     if (engine::Image* i = image.Get()) i->SetFillAmount(amount);
@@ -50,11 +44,11 @@ void SkillButton::Start() {
 
 void SkillButton::Init(std::int32_t skillId) {
     skillInfo_ = SkillBook::Instance().skillInfos.At(skillId);
-    ShowObject(refs_.cooldownTime, false);
-    ShowObject(refs_.durationEffect, false);
-    ShowObject(refs_.btn, true);
+    SetShown(refs_.cooldownTime, false);
+    SetShown(refs_.durationEffect, false);
+    SetShown(refs_.btn, true);
     SetFill(refs_.cdImage, 1.0f);
-    ShowObject(refs_.durationImg, false);
+    SetShown(refs_.durationImg, false);
     if (engine::Image* icon = refs_.iconImg.Get()) icon->SetSprite(AtlasUtil::GetSprite(skillInfo_.atlasName, skillInfo_.spriteName));
 }
 
@@ -102,14 +96,14 @@ float SkillButton::Duration() {
 float SkillButton::Cooldown() const { return skillInfo_.cooldown * GameSession::Instance().GetSkillCooldownMultiplier(); }
 
 engine::Routine SkillButton::CycleRoutine() {
-    ShowObject(refs_.cooldownTime, true);
-    ShowObject(refs_.durationEffect, true);
+    SetShown(refs_.cooldownTime, true);
+    SetShown(refs_.durationEffect, true);
     const float total = Duration();
     float left = total;
     if (left > 0.0f) {
         state_ = SkillButtonState::Duration;
-        ShowObject(refs_.durationImg, true);
-        ShowObject(refs_.cdImage, false);
+        SetShown(refs_.durationImg, true);
+        SetShown(refs_.cdImage, false);
     }
     while (left > 0.0f) {
         left -= CountsRealTime() ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
@@ -121,9 +115,9 @@ engine::Routine SkillButton::CycleRoutine() {
     state_ = SkillButtonState::InActive;
     if (!skillInfo_.instant) EndEffect();
     SetFill(refs_.durationImg, 0.0f);
-    ShowObject(refs_.durationImg, false);
-    ShowObject(refs_.cdImage, true);
-    ShowObject(refs_.durationEffect, false);
+    SetShown(refs_.durationImg, false);
+    SetShown(refs_.cdImage, true);
+    SetShown(refs_.durationEffect, false);
     if (engine::Button* button = refs_.btn.Get()) button->SetInteractable(false);
     const float cd = Cooldown();
     float elapsed = 0.0f;
@@ -135,10 +129,10 @@ engine::Routine SkillButton::CycleRoutine() {
     }
 
     state_ = SkillButtonState::Active;
-    ShowObject(refs_.cooldownTime, false);
+    SetShown(refs_.cooldownTime, false);
     SetFill(refs_.cdImage, 1.0f);
     if (engine::Button* button = refs_.btn.Get()) button->SetInteractable(true);
-    ShowObject(refs_.readyEffect, true);
+    SetShown(refs_.readyEffect, true);
 }
 
 void SkillButton::EndEffect() {
@@ -156,20 +150,20 @@ void SkillButton::ResetCycle() {
     state_ = SkillButtonState::Active;
     if (engine::Button* button = refs_.btn.Get()) button->SetInteractable(true);
     SetFill(refs_.cdImage, 1.0f);
-    ShowObject(refs_.durationImg, false);
+    SetShown(refs_.durationImg, false);
 }
 
 void SkillButton::Release() {
     ResetCycle();
-    ShowObject(refs_.btn, false);
+    SetShown(refs_.btn, false);
 }
 
 void SkillButton::OnDisable() {
     // Switching the object off ends the cycle routine; without this the effect would never be
     // removed and the button would never be pressable again.
     ResetCycle();
-    ShowObject(refs_.cooldownTime, false);
-    ShowObject(refs_.durationEffect, false);
+    SetShown(refs_.cooldownTime, false);
+    SetShown(refs_.durationEffect, false);
 }
 
 }  // namespace bloomhold

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,10 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetLabel;
+using null_safe::SetPressable;
+using null_safe::SetShown;
+
 // The shortest text that reads back as the same float ("20", "0.5", "1.5").
 std::string GeneralNumber(float v) {
     char buffer[32];
@@ -37,18 +42,6 @@ std::string Percent(float v) {
 void ReplaceFirst(std::string& text, std::string_view placeholder, const std::string& value) {
     const std::size_t at = text.find(placeholder);
     if (at != std::string::npos) text.replace(at, placeholder.size(), value);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) t->SetText(std::move(text));
-}
-
-void ShowLabel(const engine::Ref<engine::Text>& label, bool shown) {
-    if (engine::Text* t = label.Get()) t->gameObject().SetActive(shown);
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
 }
 
 }  // namespace
@@ -85,29 +78,29 @@ void SkillItem::Init(std::int32_t posId, std::int32_t skillId) {
 void SkillItem::RefreshDisplay() {
     if (!inited_) return;
     SkillBook& book = SkillBook::Instance();
-    SetText(refs_.curLevelTxt, "Lv. " + std::to_string(book.GetSkillLevel(skillId_)));
-    SetText(refs_.noteTxt, Describe(skillInfo_));
+    SetLabel(refs_.curLevelTxt, "Lv. " + std::to_string(book.GetSkillLevel(skillId_)));
+    SetLabel(refs_.noteTxt, Describe(skillInfo_));
     if (engine::Image* icon = refs_.icon.Get()) icon->SetSprite(AtlasUtil::GetSprite(skillInfo_.atlasName, skillInfo_.spriteName));
 
     if (book.IsSlotAtMax(posId_)) {
-        SetInteractable(refs_.btnUpgrade, false);
-        SetText(refs_.addLvlTxt, "MAX");
-        ShowLabel(refs_.missionTxt, false);
-        ShowLabel(refs_.costTxt, false);
+        SetPressable(refs_.btnUpgrade, false);
+        SetLabel(refs_.addLvlTxt, "MAX");
+        SetShown(refs_.missionTxt, false);
+        SetShown(refs_.costTxt, false);
         return;
     }
     const std::int32_t mission = book.GetSlotUpgradeMission(posId_);
     if (PlayerProgress::Instance().CurMission.GetValue() >= mission) {
         const std::string cost = book.GetSlotUpgradeCost(posId_);
-        ShowLabel(refs_.costTxt, true);
-        SetText(refs_.costTxt, BigNumberUtil::ToUnitString(cost));
-        ShowLabel(refs_.missionTxt, false);
-        SetInteractable(refs_.btnUpgrade, BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
+        SetShown(refs_.costTxt, true);
+        SetLabel(refs_.costTxt, BigNumberUtil::ToUnitString(cost));
+        SetShown(refs_.missionTxt, false);
+        SetPressable(refs_.btnUpgrade, BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
     } else {
-        SetInteractable(refs_.btnUpgrade, false);
-        ShowLabel(refs_.missionTxt, true);
-        SetText(refs_.missionTxt, "mission " + std::to_string(mission) + " to unlock");
-        ShowLabel(refs_.costTxt, false);
+        SetPressable(refs_.btnUpgrade, false);
+        SetShown(refs_.missionTxt, true);
+        SetLabel(refs_.missionTxt, "mission " + std::to_string(mission) + " to unlock");
+        SetShown(refs_.costTxt, false);
     }
 }
 

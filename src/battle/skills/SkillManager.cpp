@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hooks/BattleHooks.h"
 #include "battle/skills/DamageSkill.h"
@@ -24,6 +25,8 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetShown;
+
 std::optional<SkillEffectType> ParseOrLog(std::string_view typeName) {
     std::optional<SkillEffectType> type = ParseSkillEffectType(typeName);
     if (!type) Dbg::LogErrorFormat("SkillManager: no skill effect named \"{0}\"; nothing applied", std::string(typeName));
@@ -37,10 +40,6 @@ float* PetEntry(std::unordered_map<std::int32_t, float>& byId, std::int32_t petI
         return nullptr;
     }
     return &byId.try_emplace(petId, 0.0f).first->second;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -27,8 +28,8 @@
 namespace bloomhold {
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kGuidedAdStore = "GuidedAdStore";
 

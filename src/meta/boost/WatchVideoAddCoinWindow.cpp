@@ -1,6 +1,7 @@
 #include "meta/boost/WatchVideoAddCoinWindow.h"
 
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/hooks/BattleSound.h"
@@ -24,8 +25,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kGuidedSpeedUpKey = "GuidedWatchAdSpeedUp";
 

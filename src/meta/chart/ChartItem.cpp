@@ -1,6 +1,7 @@
 #include "meta/chart/ChartItem.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,8 +29,8 @@ void ChartItem::Init(engine::SpritePtr sprite, bool unlocked, const std::string&
         icon->SetSprite(std::move(sprite));
         icon->SetColor(unlocked ? refs_.unlockColor : refs_.lockColor);
     }
-    popup_parts::SetShown(refs_.light, unlocked);
-    popup_parts::SetLabel(refs_.desTxt, text);
+    null_safe::SetShown(refs_.light, unlocked);
+    null_safe::SetLabel(refs_.desTxt, text);
     RefreshReward();
 }
 

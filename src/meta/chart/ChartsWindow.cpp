@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -24,8 +25,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void PlaySound(SoundType type) {
     if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);

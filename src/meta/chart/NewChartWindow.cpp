@@ -4,6 +4,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "battle/controller/GameController.h"
@@ -32,8 +33,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 std::function<void()>& RewardAction() {
     static std::function<void()> action;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/animation/Animator.h"
@@ -29,8 +30,8 @@
 namespace bloomhold {
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr std::size_t kSteps = 7;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
+using null_safe::SetLabel;
 
 struct BoxKind {
     std::int32_t entry;

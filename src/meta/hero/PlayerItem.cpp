@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/widgets/ButtonExtension.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
@@ -33,16 +34,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
-
-void SetShownPart(const engine::Ref<ButtonExtension>& button, bool shown) {
-    if (ButtonExtension* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
-void ShowText(const engine::Ref<engine::Text>& text, bool shown) {
-    if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
-}
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void PlaySound(SoundType type) {
     if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);
@@ -66,8 +59,8 @@ void PlayerItem::RefreshDisplay() {
 
     const bool jump = hero_levels::IsLevelJumpOffered();
     SetShown(refs_.btnWatchVideo, jump);
-    SetShownPart(refs_.btnUpgradeAttack1, jump);
-    SetShownPart(refs_.btnUpgradeAttack, !jump);
+    SetShown(refs_.btnUpgradeAttack1, jump);
+    SetShown(refs_.btnUpgradeAttack, !jump);
 
     const std::string toLevel = "TO LV " + std::to_string(hero_levels::NextTenthLevel(level));
     SetLabel(refs_.toLevelTxt, toLevel);
@@ -81,7 +74,7 @@ void PlayerItem::RefreshDisplay() {
     SetLabel(refs_.curAttackTxt, "Attack: " + BigNumberUtil::ToUnitString(row != nullptr ? row->attack : "0"));
 
     if (level < hero_levels::LevelCount() && row != nullptr) {
-        ShowText(refs_.costTxt, true);
+        SetShown(refs_.costTxt, true);
         const std::string cost = BigNumberUtil::ToUnitString(row->costCoin);
         SetLabel(refs_.costTxt, cost);
         SetLabel(refs_.costTxt1, cost);
@@ -91,7 +84,7 @@ void PlayerItem::RefreshDisplay() {
         SetLabel(refs_.addAttackTxt, gain);
         SetLabel(refs_.addAttackTxt1, gain);
     } else {
-        ShowText(refs_.costTxt, false);
+        SetShown(refs_.costTxt, false);
         SetShown(refs_.maxLevel, true);
         SetShown(refs_.notMaxLevel, false);
         SetLabel(refs_.addAttackTxt, "Max");

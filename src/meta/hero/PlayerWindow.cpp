@@ -4,6 +4,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/widgets/ButtonExtension.h"
 #include "battle/controller/GameController.h"
@@ -32,16 +33,9 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
-
-void SetPressable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
-}
-
-void ShowText(const engine::Ref<engine::Text>& text, bool shown) {
-    if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
-}
+using null_safe::SetLabel;
+using null_safe::SetPressable;
+using null_safe::SetShown;
 
 engine::GameObject* ParentOf(const engine::Ref<engine::Text>& text) {
     engine::Text* t = text.Get();
@@ -127,16 +121,16 @@ void PlayerWindow::RefreshLearnSkill() {
     const std::int32_t mission = book.GetNextLearnMission();
     if (PlayerProgress::Instance().CurMission.GetValue() >= mission) {
         const std::string cost = book.GetNextLearnCost();
-        ShowText(refs_.learnCost, true);
+        SetShown(refs_.learnCost, true);
         SetLabel(refs_.learnCost, BigNumberUtil::ToUnitString(cost));
-        ShowText(refs_.learnMission, false);
+        SetShown(refs_.learnMission, false);
         if (ButtonExtension* b = refs_.btnLearnSkill.Get())
             b->SetInteractable(BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurCoin.GetValue(), cost));
     } else {
         if (ButtonExtension* b = refs_.btnLearnSkill.Get()) b->SetInteractable(false);
-        ShowText(refs_.learnMission, true);
+        SetShown(refs_.learnMission, true);
         SetLabel(refs_.learnMission, "mission " + std::to_string(mission) + " to unlock");
-        ShowText(refs_.learnCost, false);
+        SetShown(refs_.learnCost, false);
     }
 }
 
@@ -153,7 +147,7 @@ void PlayerWindow::RefreshReload() {
 }
 
 void PlayerWindow::ShowReloadReward() {
-    ShowText(refs_.reloadCdTxt, false);
+    SetShown(refs_.reloadCdTxt, false);
     SetShown(engine::Ref<engine::GameObject>(ParentOf(refs_.reloadRewardCountTxt)), true);
     SetLabel(refs_.reloadRewardCountTxt, FightFailedWindow::RebornRewardText());
     if (engine::Text* text = refs_.reloadRewardCountTxt.Get())
@@ -162,7 +156,7 @@ void PlayerWindow::ShowReloadReward() {
 }
 
 engine::Routine PlayerWindow::ReloadCountdown() {
-    ShowText(refs_.reloadCdTxt, true);
+    SetShown(refs_.reloadCdTxt, true);
     SetShown(engine::Ref<engine::GameObject>(ParentOf(refs_.reloadRewardCountTxt)), false);
     co_await RebirthCountdown(refs_.btnReloadMission, refs_.reloadCdTxt);
     ShowReloadReward();

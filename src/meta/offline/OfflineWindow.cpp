@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/time/WallClock.h"
@@ -18,7 +19,7 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
+using null_safe::SetLabel;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +22,8 @@
 
 namespace bloomhold {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void PetArrangeCard::SetData(std::int32_t petId) {
     const PetInfo* row = petId == -1 ? nullptr : ConfigTables::Get().petInfos.Find(petId);

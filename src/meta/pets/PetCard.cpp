@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,7 @@ void PetCard::SetData(std::int32_t petId, bool clickDisabled) {
     const PetInfo* row = ConfigTables::Get().petInfos.Find(petId);
     if (row == nullptr) return;
     const PetCollection& pets = PetCollection::Instance();
-    popup_parts::SetLabel(refs_.nameTxt, row->name);
+    null_safe::SetLabel(refs_.nameTxt, row->name);
     pet_ui::SetSprite(refs_.imagePet, row->atlasName, row->spriteName);
     pet_ui::SetSprite(refs_.imageStarBorder, row->atlasName, "pet_stage_" + std::to_string(row->star));
     ShowBar(refs_.objPWRGroup, row->PWRPercentValue);
@@ -51,10 +52,10 @@ void PetCard::SetData(std::int32_t petId, bool clickDisabled) {
     ShowBar(refs_.objSPDGroup, row->SPDPercentValue);
     locked_ = !pets.IsPetOwned(petId) || pets.TempUnlockPets.Contains(petId);
     pet_ui::SetSprite(refs_.imageBG, row->atlasName, locked_ ? "pet_card1" : "pet_card");
-    popup_parts::SetShown(refs_.objLockPart, locked_);
-    popup_parts::SetLabel(refs_.levelTxt, locked_ ? "0" : std::to_string(pets.GetPetLevel(petId)));
-    popup_parts::SetShown(refs_.objUpFlag, !locked_ && pets.ActivePets.ContainsKey(petId));
-    pet_ui::SetInteractable(refs_.btnSelf, !clickDisabled);
+    null_safe::SetShown(refs_.objLockPart, locked_);
+    null_safe::SetLabel(refs_.levelTxt, locked_ ? "0" : std::to_string(pets.GetPetLevel(petId)));
+    null_safe::SetShown(refs_.objUpFlag, !locked_ && pets.ActivePets.ContainsKey(petId));
+    null_safe::SetPressable(refs_.btnSelf, !clickDisabled);
 }
 
 void PetCard::OnCardClick() {

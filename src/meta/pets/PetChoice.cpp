@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +25,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void ShowLook(const PetLookRefs& look, std::int32_t petId) {
     const PetInfo* row = ConfigTables::Get().petInfos.Find(petId);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/pets/PetManager.h"
 #include "engine/prefs/Prefs.h"
@@ -28,8 +29,8 @@ std::function<void()> PetDetailEnsureWindow::OnBuyPetAction;
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 bool HasStars(const std::string& price) {
     return BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurStar.GetValue(), price);

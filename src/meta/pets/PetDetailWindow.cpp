@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +26,8 @@ std::function<void()> PetDetailWindow::OnClickBuyAction;
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kLevelUpEffect = "LevelUpEffect";
 
@@ -99,7 +100,7 @@ void PetDetailWindow::RefreshButtonState() {
         case PetButtonState::EUpgradeCan:
         case PetButtonState::EUpgradeNotCan:
             SetShown(refs_.btnUpgrade, true);
-            pet_ui::SetInteractable(refs_.btnUpgrade, buttonState_ == PetButtonState::EUpgradeCan);
+            null_safe::SetPressable(refs_.btnUpgrade, buttonState_ == PetButtonState::EUpgradeCan);
             SetLabel(refs_.textUpgradeCost, pets.GetPetLevel(petId_) == ConfigTables::Get().gameConfig.petMaxLevel
                                                 ? std::string("Max")
                                                 : BigNumberUtil::ToUnitString(pets.GetPetUpgradeCost(petId_)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
@@ -30,8 +31,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kRowVideoKey = "watchVideoUpgradePet";
 
@@ -147,12 +148,12 @@ void PetUIItem::RefreshButtonState() {
     const PetCollection& pets = PetCollection::Instance();
     const GameSession& session = GameSession::Instance();
     if (pets.TempUnlockPets.Contains(petId_)) {
-        pet_ui::SetInteractable(refs_.btnUpgrade, false);
+        null_safe::SetPressable(refs_.btnUpgrade, false);
         SetShown(refs_.btnWatchVideo, false);
         return;
     }
     const bool can = session.CanUpgradePet(petId_);
-    pet_ui::SetInteractable(refs_.btnUpgrade, can);
+    null_safe::SetPressable(refs_.btnUpgrade, can);
     const std::int32_t position = rowIndex_ - 1;
     SetShown(refs_.btnWatchVideo, !can && position >= 0 && position <= 2 &&
                                       !engine::Prefs::Current().HasKey(RowVideoKey(position)) && !session.IsPetMaxLevel(petId_));

@@ -1,5 +1,6 @@
 #include "meta/pets/PetNewWindow.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
@@ -21,8 +22,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "meta/pets/PetOnSaleWindow.h"
 
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
@@ -26,8 +27,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 EventParams PetParam(std::int32_t petId) {
     return {{std::string(AnalyticsEvents::ParamPetId), std::to_string(petId)}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "foundation/stores/PetCollection.h"
 #include "foundation/tables/ConfigTables.h"
@@ -33,7 +34,7 @@ std::string PetSkillItem::ValueText(float value, bool showPercent) {
 
 void PetSkillItem::SetData(const std::string& iconName, float value, bool showPercent) {
     pet_ui::SetSprite(skillIcon_, "Atlas/PetSkill", iconName);
-    popup_parts::SetLabel(skillValue_, ValueText(value, showPercent));
+    null_safe::SetLabel(skillValue_, ValueText(value, showPercent));
 }
 
 }  // namespace bloomhold

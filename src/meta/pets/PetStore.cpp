@@ -1,5 +1,6 @@
 #include "meta/pets/PetStore.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -40,7 +41,7 @@ void PetStoreItem::RefreshDisplay() {
         pet_ui::SetRarityColour(refs_.border, pet->star, true);
         pet_ui::ShowStars(refs_.stars, pet->star);
     }
-    popup_parts::SetLabel(refs_.costTxt, storeInfo_.starCost);
+    null_safe::SetLabel(refs_.costTxt, storeInfo_.starCost);
     RefreshButtonState();
     RefreshRedPoints();
 }
@@ -50,9 +51,9 @@ bool PetStoreItem::CanPurchase() const {
            BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurStar.GetValue(), storeInfo_.starCost);
 }
 
-void PetStoreItem::RefreshButtonState() { pet_ui::SetInteractable(refs_.btnPurchase, CanPurchase()); }
+void PetStoreItem::RefreshButtonState() { null_safe::SetPressable(refs_.btnPurchase, CanPurchase()); }
 
-void PetStoreItem::RefreshRedPoints() { popup_parts::SetShown(refs_.redPoint, CanPurchase()); }
+void PetStoreItem::RefreshRedPoints() { null_safe::SetShown(refs_.redPoint, CanPurchase()); }
 
 void PetStoreItem::OnPurchaseStoreClick() {
     PlayBattleSound("Btnpress");

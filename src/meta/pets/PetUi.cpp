@@ -42,10 +42,6 @@ void ShowStars(const std::vector<engine::Ref<engine::GameObject>>& marks, std::i
         if (engine::GameObject* mark = marks[i].Get()) mark->SetActive(static_cast<std::int32_t>(i) < star);
 }
 
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
-}
-
 bool IsShown(const engine::Ref<engine::Button>& button) {
     const engine::Button* b = button.Get();
     return b != nullptr && b->gameObject().ActiveSelf();

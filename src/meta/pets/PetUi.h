@@ -28,7 +28,6 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::string_view atlas, 
 void SetRarityColour(const engine::Ref<engine::Image>& image, std::int32_t star, bool border);
 // The first `star` marks shown, the rest hidden.
 void ShowStars(const std::vector<engine::Ref<engine::GameObject>>& marks, std::int32_t star);
-void SetInteractable(const engine::Ref<engine::Button>& button, bool on);
 // Whether the button's object is shown.
 bool IsShown(const engine::Ref<engine::Button>& button);
 

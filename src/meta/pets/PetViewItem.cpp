@@ -5,6 +5,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "battle/pets/PetManager.h"
@@ -29,8 +30,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 std::string UpgradeCostText(std::int32_t petId) {
     return BigNumberUtil::ToUnitString(PetCollection::Instance().GetPetUpgradeCost(petId));

@@ -1,5 +1,6 @@
 #include "meta/quest/QuestDisplay.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,8 +11,8 @@
 
 namespace bloomhold {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void QuestDisplay::Start() {
     if (engine::Button* claim = refs_.btnClaim.Get())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +16,8 @@
 
 namespace bloomhold {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void QuestWindow::Start() {
     if (engine::Button* b = refs_.btnDaily.Get()) CommonUtil::AddClickListener(*b, *this, [this] { ShowDailyTab(); });

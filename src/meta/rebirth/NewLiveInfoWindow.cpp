@@ -4,6 +4,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/controller/GameController.h"
 #include "battle/hooks/BattleSound.h"
@@ -25,8 +26,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "meta/rebirth/NewLiveRewardWindow.h"
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "foundation/session/GameSession.h"
 #include "meta/rebirth/RebirthRewards.h"
@@ -8,7 +9,7 @@ namespace bloomhold {
 
 void NewLiveRewardWindow::Show() {
     UIBaseWindow::Show();
-    popup_parts::SetLabel(refs_.rewardCount, rebirth::UnitText(GameSession::Instance().rebornReward));
+    null_safe::SetLabel(refs_.rewardCount, rebirth::UnitText(GameSession::Instance().rebornReward));
 }
 
 void NewLiveRewardWindow::ShowComplete() {

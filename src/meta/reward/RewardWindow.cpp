@@ -7,6 +7,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/fly/SpawnMoneyManager.h"
 #include "battle/hooks/BattleSound.h"
@@ -29,8 +30,8 @@ std::vector<RewardInfo> RewardWindow::RewardsData;
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kRewardAtlas = "Atlas/Reward";
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -31,8 +32,8 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 float Height(const SlotPrizeItem& item) { return item.transform().LocalPosition().y; }
 void SetHeight(SlotPrizeItem& item, float y) { CommonUtil::SetLocalY(item.transform(), y); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -12,8 +13,8 @@
 
 namespace bloomhold {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 void WheelItem::Init(std::int32_t id, OrderedMap<std::int32_t, WheelRewardInfo>& prizes) {
     WheelRewardInfo* row = prizes.Find(id);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -37,8 +38,8 @@
 namespace bloomhold {
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 constexpr const char* kFirstRotateKey = "firstRotateWheel";
 constexpr std::int32_t kDailySpins = 5;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/core/GameObject.h"
@@ -26,16 +27,12 @@ namespace bloomhold {
 
 namespace {
 
-using popup_parts::SetLabel;
-using popup_parts::SetShown;
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 engine::Ref<engine::GameObject> ParentOf(const engine::Ref<engine::Text>& text) {
     engine::Text* t = text.Get();
     return t != nullptr ? engine::Ref<engine::GameObject>(t->gameObject().Parent()) : engine::Ref<engine::GameObject>();
-}
-
-void SetTextShown(const engine::Ref<engine::Text>& text, bool shown) {
-    if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -84,14 +81,14 @@ int FightFailedWindow::SecondsToNextMidnight(engine::DateTime now) {
 }
 
 engine::Routine FightFailedWindow::ReloadCooldown() {
-    SetTextShown(refs_.reloadCdTxt, true);
+    SetShown(refs_.reloadCdTxt, true);
     SetShown(ParentOf(refs_.reloadRewardTxt), false);
     co_await RebirthCountdown(refs_.btnReloadMission, refs_.reloadCdTxt);
     ShowRewardPart();
 }
 
 void FightFailedWindow::ShowRewardPart() {
-    SetTextShown(refs_.reloadCdTxt, false);
+    SetShown(refs_.reloadCdTxt, false);
     SetShown(ParentOf(refs_.reloadRewardTxt), true);
     SetLabel(refs_.reloadRewardTxt, RebornRewardText());
 }

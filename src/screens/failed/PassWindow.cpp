@@ -1,6 +1,7 @@
 #include "screens/failed/PassWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "UIFrameWork/scene/PopupParts.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@ void PassWindow::Start() {
 
 void PassWindow::ShowComplete() {
     UIBaseWindow::ShowComplete();
-    popup_parts::SetLabel(refs_.spendTimeTxt, CommonUtil::ToHourMinuteSecond(PlayerProgress::Instance().SpendSecond.GetValue()));
+    null_safe::SetLabel(refs_.spendTimeTxt, CommonUtil::ToHourMinuteSecond(PlayerProgress::Instance().SpendSecond.GetValue()));
 }
 
 void PassWindow::OnClickRestart() {

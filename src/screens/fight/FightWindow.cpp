@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -19,6 +20,8 @@
 namespace bloomhold {
 
 namespace {
+
+using null_safe::SetShown;
 
 // The windows the lower part of the display gives way to.
 constexpr std::array<WindowName, 6> kCoveringWindows = {
@@ -36,10 +39,6 @@ std::string F2(float value) {
     std::array<char, 48> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.2f", static_cast<double>(value));
     return buffer.data();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -146,7 +145,7 @@ void FightWindow::ShowRemaining(float remaining, float total) {
 }
 
 engine::Routine FightWindow::BossCountdown(float remaining, float total) {
-    SetActive(refs_.colorPart, false);
+    SetShown(refs_.colorPart, false);
     ShowRemaining(remaining, total);
     while (true) {
         if (!(remaining > 0.0f)) {
@@ -157,7 +156,7 @@ engine::Routine FightWindow::BossCountdown(float remaining, float total) {
         if (battle_->IsSpawnEnded() && !GameSession::Instance().isTimeAdded && !GuideSignals::IsGuiding()) {
             remaining -= engine::Time::DeltaTime();
             ShowRemaining(remaining, total);
-            if (remaining < 5.0f) SetActive(refs_.colorPart, true);
+            if (remaining < 5.0f) SetShown(refs_.colorPart, true);
         }
     }
 }

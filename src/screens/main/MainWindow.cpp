@@ -6,6 +6,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/ExistingInstance.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/controller/GameController.h"
 #include "battle/pets/PetHooks.h"
@@ -41,6 +42,9 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetLabel;
+using null_safe::SetShown;
+
 constexpr float kExtraTurnSeconds = 0.3f;
 constexpr std::array<WindowName, 5> kTabWindows = {WindowName::PlayerWindow, WindowName::PetWindow,
                                                    WindowName::QuestWindow, WindowName::WheelWindow,
@@ -55,14 +59,6 @@ UIManager* Ui() { return UIManager::Instance().Get(); }
 
 void PlaySound(SoundType type) {
     if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
 void Bind(const engine::Ref<engine::Button>& button, const engine::Tracked& owner, std::function<void()> action) {
@@ -142,9 +138,9 @@ void MainWindow::Start() {
 
 void MainWindow::Refresh() {
     auto& progress = PlayerProgress::Instance();
-    SetText(refs_.diamondTxt, BigNumberUtil::ToUnitString(progress.CurDiamond.GetValue()));
-    SetText(refs_.coinTxt, BigNumberUtil::ToUnitString(progress.CurCoin.GetValue()));
-    SetText(refs_.starTxt, BigNumberUtil::ToUnitString(progress.CurStar.GetValue()));
+    SetLabel(refs_.diamondTxt, BigNumberUtil::ToUnitString(progress.CurDiamond.GetValue()));
+    SetLabel(refs_.coinTxt, BigNumberUtil::ToUnitString(progress.CurCoin.GetValue()));
+    SetLabel(refs_.starTxt, BigNumberUtil::ToUnitString(progress.CurStar.GetValue()));
     RefreshUnlocks();
     RefreshRedPoints();
     RefreshBoostIcons();
@@ -357,7 +353,7 @@ void MainWindow::UpdateSaleCountdown() {
     if (!isPetOnSaleShown_) return;
     auto* pets = ExistingInstance<PetManager>();
     if (pets == nullptr || !(pets->PetOnSaleLeftTime() > 0.0f)) return;
-    SetText(refs_.textPetOnSaleTime, CommonUtil::ToHourMinuteSecond(static_cast<int>(pets->PetOnSaleLeftTime())));
+    SetLabel(refs_.textPetOnSaleTime, CommonUtil::ToHourMinuteSecond(static_cast<int>(pets->PetOnSaleLeftTime())));
 }
 
 void MainWindow::UpdateBoostFills() {

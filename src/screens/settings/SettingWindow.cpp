@@ -1,6 +1,7 @@
 #include "screens/settings/SettingWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -18,12 +19,10 @@ namespace bloomhold {
 
 namespace {
 
+using null_safe::SetShown;
+
 void PlaySound(SoundType type) {
     if (auto sounds = SoundController::Instance()) sounds->PlaySound(type);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

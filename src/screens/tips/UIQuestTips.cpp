@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,13 +21,8 @@ namespace bloomhold {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
+using null_safe::SetLabel;
+using null_safe::SetShown;
 
 }  // namespace
 
@@ -48,16 +44,16 @@ void UIQuestTips::Refresh() {
         gameObject().SetActive(false);
         return;
     }
-    SetText(refs_.desTxt, quest->des);
+    SetLabel(refs_.desTxt, quest->des);
     for (const auto* group : {&refs_.coinGo, &refs_.diamondGo, &refs_.petGo, &refs_.starGo}) SetShown(*group, false);
     if (quest->rewardType == "coin") {
-        SetText(refs_.coinRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
+        SetLabel(refs_.coinRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
         SetShown(refs_.coinGo, true);
     } else if (quest->rewardType == "diamond") {
-        SetText(refs_.diamondRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
+        SetLabel(refs_.diamondRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
         SetShown(refs_.diamondGo, true);
     } else if (quest->rewardType == "star") {
-        SetText(refs_.starRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
+        SetLabel(refs_.starRewardTxt, BigNumberUtil::ToUnitString(quest->rewardValue));
         SetShown(refs_.starGo, true);
     } else if (quest->rewardType == "pet") {
         std::int32_t petId = 0;
