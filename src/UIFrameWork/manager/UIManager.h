@@ -20,8 +20,8 @@
 
 #include "UIFrameWork/window/WindowEnums.h"
 #include "UIFrameWork/window/WindowName.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Ref.h"
+#include "engine/time/TimeMode.h"
 #include "foundation/core/SingletonComponent.h"
 
 namespace engine {

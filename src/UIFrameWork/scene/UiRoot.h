@@ -13,9 +13,9 @@
 // `windows`, then ActivateUiRoot adds the managers (which register the windows when created)
 // and switches the whole tree on.
 
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 class Camera;

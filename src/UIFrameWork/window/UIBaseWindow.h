@@ -20,9 +20,9 @@
 
 #include "UIFrameWork/window/IWindow.h"
 #include "UIFrameWork/window/RotateConfig.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/TimeMode.h"
 #include "foundation/core/CachedComponent.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 // tweens), in the order they became active. Registered on first use; game code talks to the
 // components instead.
 
-#include "engine/animation/Roster.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/FrameService.h"
+#include "engine/core/Roster.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

@@ -24,8 +24,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Playhead.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Component.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

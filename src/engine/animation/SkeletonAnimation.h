@@ -29,9 +29,9 @@
 
 #include "engine/animation/Playhead.h"
 #include "engine/animation/SkeletonData.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // The frame service that moves every active particle system at frame step 7 (after animators).
 // Registered on first use.
 
-#include "engine/animation/Roster.h"
-#include "engine/animation/TimeMode.h"
 #include "engine/core/FrameService.h"
+#include "engine/core/Roster.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

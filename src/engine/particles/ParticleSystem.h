@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Component.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

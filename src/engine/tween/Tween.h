@@ -17,8 +17,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Ref.h"
+#include "engine/time/TimeMode.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {

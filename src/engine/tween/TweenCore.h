@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/TimeMode.h"
 #include "engine/core/Ref.h"
+#include "engine/time/TimeMode.h"
 #include "engine/tween/Ease.h"
 
 namespace engine::detail {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/TimeMode.h"
 #include "engine/core/FrameService.h"
 #include "engine/core/Ref.h"
+#include "engine/time/TimeMode.h"
 
 namespace engine {
 

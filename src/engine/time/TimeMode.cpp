@@ -1,4 +1,4 @@
-#include "engine/animation/TimeMode.h"
+#include "engine/time/TimeMode.h"
 
 #include <algorithm>
 
