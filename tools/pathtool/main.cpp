@@ -1,4 +1,4 @@
-// pathtool: turns path authoring files (tools/paths/*.json, see battle/PathMaker/AuthoredPath.h)
+// pathtool: turns path authoring files (tools/paths/*.json, see PathMaker/AuthoredPath.h)
 // into the path files the game reads.
 //   pathtool --out <folder> <authoring file>...          writes <folder>/<name>.json for each
 //   pathtool --check --out <folder> <authoring file>...  writes nothing; fails when a file in
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/PathMaker/AuthoredPath.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/AuthoredPath.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/WaypointRegistry.h"
 #include "battle/paths/PathFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"

@@ -1,6 +1,6 @@
-#include "battle/PathMaker/StraightWaypointMaker.h"
+#include "PathMaker/StraightWaypointMaker.h"
 
-#include "battle/PathMaker/PathSampling.h"
+#include "PathMaker/PathSampling.h"
 #include "engine/core/GameObject.h"
 
 namespace bloomhold::PathMaker {

@@ -1,12 +1,12 @@
-#include "battle/PathMaker/AuthoredPath.h"
+#include "PathMaker/AuthoredPath.h"
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "battle/PathMaker/BezierWaypointMaker.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/StraightWaypointMaker.h"
+#include "PathMaker/BezierWaypointMaker.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/StraightWaypointMaker.h"
 #include "engine/core/GameObject.h"
 
 namespace bloomhold::PathMaker {

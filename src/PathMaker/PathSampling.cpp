@@ -1,4 +1,4 @@
-#include "battle/PathMaker/PathSampling.h"
+#include "PathMaker/PathSampling.h"
 
 #include <algorithm>
 #include <cmath>

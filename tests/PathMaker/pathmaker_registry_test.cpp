@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/PathMaker/BezierWaypointMaker.h"
-#include "battle/PathMaker/GizmoPainter.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/StraightWaypointMaker.h"
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/BezierWaypointMaker.h"
+#include "PathMaker/GizmoPainter.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/StraightWaypointMaker.h"
+#include "PathMaker/WaypointRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/log/Log.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/PathMaker/PathSampling.h"
+#include "PathMaker/PathSampling.h"
 #include "battle/paths/PathInfo.h"
 #include "engine/core/Math.h"
 

@@ -1,9 +1,9 @@
-#include "battle/PathMaker/BezierWaypointMaker.h"
+#include "PathMaker/BezierWaypointMaker.h"
 
 #include <algorithm>
 
-#include "battle/PathMaker/GizmoPainter.h"
-#include "battle/PathMaker/PathSampling.h"
+#include "PathMaker/GizmoPainter.h"
+#include "PathMaker/PathSampling.h"
 #include "engine/core/GameObject.h"
 
 namespace bloomhold::PathMaker {

@@ -1,4 +1,4 @@
-#include "battle/PathMaker/PathTest.h"
+#include "PathMaker/PathTest.h"
 
 #include "battle/paths/PathMove.h"
 #include "engine/core/GameObject.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/PathMaker/BezierWaypointMaker.h"
-#include "battle/PathMaker/PathSampling.h"
-#include "battle/PathMaker/StraightWaypointMaker.h"
+#include "PathMaker/BezierWaypointMaker.h"
+#include "PathMaker/PathSampling.h"
+#include "PathMaker/StraightWaypointMaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 

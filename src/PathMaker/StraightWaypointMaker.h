@@ -1,7 +1,7 @@
 #pragma once
 // A path piece of straight segments between its points.
 
-#include "battle/PathMaker/WaypointMaker.h"
+#include "PathMaker/WaypointMaker.h"
 
 namespace bloomhold::PathMaker {
 

@@ -1,9 +1,9 @@
-#include "battle/PathMaker/PathGroup.h"
+#include "PathMaker/PathGroup.h"
 
 #include <string_view>
 
-#include "battle/PathMaker/WaypointMaker.h"
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/WaypointMaker.h"
+#include "PathMaker/WaypointRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace bloomhold::PathMaker {

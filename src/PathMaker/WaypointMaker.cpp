@@ -1,10 +1,10 @@
-#include "battle/PathMaker/WaypointMaker.h"
+#include "PathMaker/WaypointMaker.h"
 
 #include <stdexcept>
 
-#include "battle/PathMaker/GizmoPainter.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/GizmoPainter.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/WaypointRegistry.h"
 #include "engine/core/GameObject.h"
 #include "foundation/log/Dbg.h"
 

@@ -3,7 +3,7 @@
 // control points below a (its children "control 01" and "control 02", in child order) and b as
 // control points.
 
-#include "battle/PathMaker/WaypointMaker.h"
+#include "PathMaker/WaypointMaker.h"
 
 namespace bloomhold::PathMaker {
 

@@ -1,4 +1,4 @@
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/WaypointRegistry.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "battle/PathMaker/GizmoPainter.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/WaypointMaker.h"
+#include "PathMaker/GizmoPainter.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/WaypointMaker.h"
 #include "engine/core/GameObject.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/log/Dbg.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/PathMaker/AuthoredPath.h"
-#include "battle/PathMaker/PathGroup.h"
-#include "battle/PathMaker/PathTest.h"
-#include "battle/PathMaker/WaypointRegistry.h"
+#include "PathMaker/AuthoredPath.h"
+#include "PathMaker/PathGroup.h"
+#include "PathMaker/PathTest.h"
+#include "PathMaker/WaypointRegistry.h"
 #include "battle/paths/PathFile.h"
 #include "battle/paths/PathInfoLoader.h"
 #include "battle/paths/PathMove.h"
