@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/fight/FightStateHub.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/pools/ResourceLoader.h"
@@ -32,6 +33,12 @@ PetCollection& Pets() { return PetCollection::Instance(); }
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
+
+const ProcessReset kForgetPlacement{[] {
+    PetManager::selectPetId = 0;
+    PetManager::selectSlotId = 0;
+    PetManager::SetState(PetMoveState::Null);
+}};
 
 }  // namespace
 

@@ -9,11 +9,13 @@
 namespace engine {
 namespace {
 
+std::filesystem::path StartRoot() {
+    const char* env = std::getenv("BLOOMHOLD_ASSETS");
+    return std::filesystem::path(env && *env ? env : "assets");
+}
+
 std::filesystem::path& RootRef() {
-    static std::filesystem::path root = [] {
-        const char* env = std::getenv("BLOOMHOLD_ASSETS");
-        return std::filesystem::path(env && *env ? env : "assets");
-    }();
+    static std::filesystem::path root = StartRoot();
     return root;
 }
 
@@ -41,6 +43,7 @@ std::optional<std::filesystem::path> RelativePath(std::string_view gamePath) {
 
 void TextAssets::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
 std::filesystem::path TextAssets::Root() { return RootRef(); }
+void TextAssets::ResetRoot() { RootRef() = StartRoot(); }
 
 std::optional<std::filesystem::path> TextAssets::Resolve(std::string_view gamePath) {
     auto rel = RelativePath(gamePath);

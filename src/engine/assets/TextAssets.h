@@ -15,6 +15,8 @@ public:
     // The root every game path resolves below. Defaults to $BLOOMHOLD_ASSETS or "assets".
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Root();
+    // Back to the root the process started with ($BLOOMHOLD_ASSETS or "assets", read again).
+    static void ResetRoot();
 
     // The file a game path names, or nothing when the path is empty, absolute,
     // climbs out of the root ("..") or no such file exists.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/prefs/Prefs.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/tables/TableIndex.h"
 
 namespace bloomhold {
@@ -21,6 +22,9 @@ ProcessTables& Process() {
     static ProcessTables process;
     return process;
 }
+
+// A fresh process has no tables yet: the next Get() loads the shipped ones.
+const ProcessReset kForgetTables{[] { ConfigTables::Install(nullptr); }};
 
 }  // namespace
 

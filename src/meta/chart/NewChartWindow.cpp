@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/pools/ResourceLoader.h"
 #include "foundation/session/GameSession.h"
@@ -40,6 +41,8 @@ std::function<void()>& RewardAction() {
     static std::function<void()> action;
     return action;
 }
+
+const ProcessReset kForgetRewardAction{[] { RewardAction() = nullptr; }};
 
 }  // namespace
 

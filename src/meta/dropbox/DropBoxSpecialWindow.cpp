@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/util/CommonUtil.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/PlacementIds.h"
@@ -25,6 +26,8 @@ std::function<void()>& ClaimAction() {
     static std::function<void()> action;
     return action;
 }
+
+const ProcessReset kForgetClaimAction{[] { ClaimAction() = nullptr; }};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "foundation/bignum/BigNumberUtil.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/PetCollection.h"
@@ -35,6 +36,11 @@ using null_safe::SetShown;
 bool HasStars(const std::string& price) {
     return BigNumberUtil::GreaterOrEqual(PlayerProgress::Instance().CurStar.GetValue(), price);
 }
+
+const ProcessReset kForgetActions{[] {
+    PetDetailEnsureWindow::OnBuyGridAction = nullptr;
+    PetDetailEnsureWindow::OnBuyPetAction = nullptr;
+}};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/bignum/BigNumberUtil.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/ShopData.h"
@@ -30,6 +31,12 @@ using null_safe::SetLabel;
 using null_safe::SetShown;
 
 constexpr const char* kLevelUpEffect = "LevelUpEffect";
+
+const ProcessReset kForgetActions{[] {
+    PetDetailWindow::OnClickUpgradeAction = nullptr;
+    PetDetailWindow::OnClickWatchVideoAction = nullptr;
+    PetDetailWindow::OnClickBuyAction = nullptr;
+}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/util/CommonUtil.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsEvents.h"
@@ -20,6 +21,8 @@ std::function<void()>& ClaimAction() {
     static std::function<void()> action;
     return action;
 }
+
+const ProcessReset kForgetClaimAction{[] { ClaimAction() = nullptr; }};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/bignum/BigNumberUtil.h"
+#include "foundation/core/ProcessState.h"
 #include "foundation/log/Dbg.h"
 #include "foundation/pools/AtlasUtil.h"
 #include "foundation/session/GameSession.h"
@@ -75,6 +76,11 @@ void ShowPetCard(const PetInfo& pet, const engine::Ref<engine::Image>& icon, con
     }
     for (std::size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], static_cast<std::int32_t>(i) < pet.star);
 }
+
+const ProcessReset kForgetPendingRewards{[] {
+    RewardWindow::RewardsData.clear();
+    ClaimAction() = nullptr;
+}};
 
 }  // namespace
 
