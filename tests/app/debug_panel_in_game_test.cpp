@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/Singleton.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ using bloomhold::ConsoleSeverity;
 
 class DebugPanelInGame : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
         platform_test::RecordingNativeChannel::Install(runner_->engine());
@@ -32,11 +33,9 @@ protected:
         game_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     engine::ScopedMemoryPrefs prefs_;
-    std::filesystem::path previousRoot_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<bloomhold::GameScene> game_;
 };

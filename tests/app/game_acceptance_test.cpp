@@ -33,6 +33,7 @@
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "screens/guide/GuideSignals.h"
 #include "screens/guide_player.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -41,10 +42,9 @@ using bloomhold::WindowName;
 
 class GameAcceptanceTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 20260302};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(20260302);
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         dir_ = std::filesystem::temp_directory_path() / ("bloomhold-acceptance-" + std::to_string(stamp));
         std::filesystem::create_directories(dir_);
@@ -52,7 +52,6 @@ protected:
 
     void TearDown() override {
         CloseProcess();
-        engine::TextAssets::SetRoot(previousRoot_);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -134,7 +133,6 @@ protected:
     engine::ScopedWallClock installedClock{clock};
 
 private:
-    std::filesystem::path previousRoot_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::PreferenceStore> previousStore_;
     std::unique_ptr<engine::HeadlessRunner> runner_;

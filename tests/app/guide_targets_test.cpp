@@ -29,6 +29,7 @@
 #include "screens/guide/GuideManager.h"
 #include "screens/guide_player.h"
 #include "screens/windows/PlaceholderWindow.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -36,10 +37,9 @@ using bloomhold::WindowName;
 
 class GuideTargetsTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 7};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(7);
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
     }
@@ -47,7 +47,6 @@ protected:
         driver_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     void Build() {
@@ -85,7 +84,6 @@ protected:
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::UiDriver> driver_;
     bloomhold::GameScene game_;
-    std::filesystem::path previousRoot_;
 };
 
 // Guide 11 starts when mission 12 of a later life begins: its wheel steps aim at a screen that

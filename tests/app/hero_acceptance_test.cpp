@@ -40,6 +40,7 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -52,17 +53,12 @@ using engine::Vec3;
 
 class HeroAcceptanceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(8);
-    }
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 8};  // first, so it ends last
 
     void TearDown() override {
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player at `mission`, past the tutorial and with no pets placed, opens the
@@ -140,7 +136,6 @@ protected:
     bloomhold::GameScene game_;
 
 private:
-    std::filesystem::path previousRoot_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::UiDriver> finger_;
     platform_test::RecordingNativeChannel* native_ = nullptr;

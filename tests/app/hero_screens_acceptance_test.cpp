@@ -34,6 +34,7 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/SkillBook.h"
 #include "foundation/tables/ConfigTables.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -42,16 +43,12 @@ using bloomhold::WindowName;
 
 class HeroScreensAcceptanceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(4);
-    }
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 4};  // first, so it ends last
+
     void TearDown() override {
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player past the tutorial at `mission` opens the game and is in a fight.
@@ -106,8 +103,6 @@ protected:
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::UiDriver> finger_;
 
-private:
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(HeroScreensAcceptanceTest, TheHeroTabOpensTheHeroScreenWhoseUpgradeRaisesTheLevelForItsCost) {

@@ -36,6 +36,7 @@
 #include "meta/quest/QuestWindow.h"
 #include "meta/reward/RewardWindow.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -44,10 +45,9 @@ using bloomhold::WindowName;
 
 class MetaRewardsAcceptanceTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 21};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(21);
         bloomhold::Singletons::ResetAll();
         // A returning player past the tutorial, back at once (no offline earnings), one pet.
         bloomhold::GuideProgress& guides = bloomhold::GuideProgress::Instance();
@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         End();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     void Launch() {
@@ -117,7 +116,6 @@ protected:
     platform_test::RecordingNativeChannel* native_ = nullptr;
 
 private:
-    std::filesystem::path previousRoot_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 

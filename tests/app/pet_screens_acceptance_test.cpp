@@ -42,6 +42,7 @@
 #include "foundation/stores/ShopData.h"
 #include "foundation/tables/ConfigTables.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -50,21 +51,18 @@ using bloomhold::WindowName;
 
 class PetScreensAcceptanceTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 20};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(20);
         tables_ = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Load());
         tables_->kidnapConfig.petUseTempTime = 6;
-        previousTables_ = bloomhold::ConfigTables::Install(tables_);
+        guard_.InstallTables(tables_);
     }
 
     void TearDown() override {
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player at mission 5, past the tutorial, owning `pets` (id, level, slot; 0 for
@@ -150,9 +148,7 @@ protected:
     std::unique_ptr<engine::UiDriver> finger_;
 
 private:
-    std::filesystem::path previousRoot_;
     std::shared_ptr<bloomhold::ConfigTables> tables_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 

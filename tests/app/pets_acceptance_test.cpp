@@ -30,6 +30,7 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/time/TimeController.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -39,21 +40,18 @@ using bloomhold::WindowName;
 
 class PetsAcceptanceTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 21};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(21);
         tables_ = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Load());
         tables_->kidnapConfig.petUseTempTime = 6;
-        previousTables_ = bloomhold::ConfigTables::Install(tables_);
+        guard_.InstallTables(tables_);
     }
 
     void TearDown() override {
         subs_.clear();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player at `mission`, past the tutorial, with `pets` (id, slot) at `level`,
@@ -102,9 +100,7 @@ protected:
     bloomhold::GameScene game_;
 
 private:
-    std::filesystem::path previousRoot_;
     std::shared_ptr<bloomhold::ConfigTables> tables_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::vector<engine::ScopedSubscription> subs_;
     std::vector<DamageType> hitKinds_;

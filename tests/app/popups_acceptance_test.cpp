@@ -50,6 +50,7 @@
 #include "meta/popups/RateWindow.h"
 #include "meta/reward/RewardWindow.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -59,22 +60,18 @@ using engine::Vec3;
 
 class PopupsAcceptanceTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 5};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(5);
         auto tables = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Load());
         tables->missionInfos.At(50).rewardCoin = "2000";  // the round figure of the offline design
-        previousTables_ = bloomhold::ConfigTables::Install(tables);
+        guard_.InstallTables(tables);
     }
 
     void TearDown() override {
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
-        bloomhold::RewardWindow::RewardsData.clear();
     }
 
     // A returning player past the tutorial at `mission`, with no pets, opens the game; `before`
@@ -151,8 +148,6 @@ protected:
     std::unique_ptr<engine::UiDriver> finger_;
 
 private:
-    std::filesystem::path previousRoot_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 

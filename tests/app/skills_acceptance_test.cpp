@@ -35,6 +35,7 @@
 #include "foundation/stores/SkillBook.h"
 #include "foundation/tables/ConfigTables.h"
 #include "screens/fight/FightWindow.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -48,17 +49,12 @@ constexpr int kSpeedUp = 12;  // 10 real seconds, value 1
 
 class SkillsAcceptanceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(11);
-    }
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 11};  // first, so it ends last
 
     void TearDown() override {
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player at `mission` who has learned `skillId`, in the fight.
@@ -117,7 +113,6 @@ protected:
     bloomhold::GameScene game_;
 
 private:
-    std::filesystem::path previousRoot_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::UiDriver> finger_;
     SkillButton* button_ = nullptr;

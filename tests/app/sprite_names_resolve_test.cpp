@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/Singleton.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -88,21 +89,17 @@ void FromObjects(const engine::GameObject& root, const std::string& where, Sight
 
 class SpriteNamesTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 3};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(3);
         bloomhold::Singletons::ResetAll();
     }
     void TearDown() override {
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     engine::ScopedMemoryPrefs prefs;
 
-private:
-    fs::path previousRoot_;
 };
 
 TEST_F(SpriteNamesTest, EveryNamedSpriteHasAPictureOrIsAListedFallback) {

@@ -30,6 +30,7 @@
 #include "foundation/tables/ConfigTables.h"
 #include "screens/windows/PlaceholderWindow.h"
 #include "screens/windows/WindowCatalog.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -45,10 +46,9 @@ const std::vector<WindowName> kStillStandIns = {
 
 class StandInWindowsTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 5};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(5);
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
     }
@@ -57,7 +57,6 @@ protected:
         finger_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // A returning player past the tutorial, back at once (no offline earnings), in the fight.
@@ -106,7 +105,6 @@ protected:
     std::unique_ptr<engine::UiDriver> finger_;
 
 private:
-    std::filesystem::path previousRoot_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 

@@ -24,6 +24,7 @@
 #include "foundation/stores/PlayerProgress.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/guide_player.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -31,10 +32,9 @@ using bloomhold::WindowName;
 
 class TutorialPlaythroughTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 4242};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(4242);
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
         bloomhold::BuildGameScene(runner_->scene());
@@ -45,7 +45,6 @@ protected:
         driver_.reset();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     static std::int32_t Mission() { return bloomhold::PlayerProgress::Instance().CurMission.GetValue(); }
@@ -71,7 +70,6 @@ protected:
     engine::ScopedWallClock installedClock_{clock_};
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::UiDriver> driver_;
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(TutorialPlaythroughTest, AFreshInstallPlaysTheTutorialFightsAndTheScriptedDeathIntoMissionOne) {
