@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/log/Log.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ std::string Slurp(const fs::path& file) {
 
 class PathExport : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::path(::testing::TempDir()) / (std::string("pathexport_") + info->name());
@@ -41,12 +44,10 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(folder_);
-        engine::TextAssets::SetRoot(savedRoot_);
         bloomhold::PathInfoLoader::ClearCache();
     }
 
     fs::path folder_;
-    fs::path savedRoot_ = engine::TextAssets::Root();
     engine::HeadlessRunner runner_{1.0 / 64.0};
 };
 

@@ -31,6 +31,7 @@
 #include "foundation/tables/ConfigTables.h"
 #include "platform/support/GuideStandIn.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace battle_test {
 
@@ -62,12 +63,11 @@ struct HookLog {
 
 class BattleTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 4242};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
         tables_ = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Load());
-        previousTables_ = bloomhold::ConfigTables::Install(tables_);
-        engine::Random::Global().Seed(4242);
+        guard_.InstallTables(tables_);
         runner_ = std::make_unique<engine::HeadlessRunner>();
         native_ = &platform_test::RecordingNativeChannel::Install(runner_->engine());
         BuildWindows();
@@ -77,8 +77,6 @@ protected:
     void TearDown() override {
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     // The tables every later lookup reads; edit rows before the code under test reads them.
@@ -197,9 +195,7 @@ private:
         subs_.emplace_back(h.questPassMission.Subscribe([this] { ++hooks.questPasses; }));
     }
 
-    std::filesystem::path previousRoot_;
     std::shared_ptr<bloomhold::ConfigTables> tables_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     platform_test::RecordingNativeChannel* native_ = nullptr;
     bloomhold::BattleScene battle_;

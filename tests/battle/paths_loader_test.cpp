@@ -7,6 +7,7 @@
 #include "battle/paths/PathInfoLoader.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/log/Log.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ using bloomhold::PathMaker::PathInfoToJson;
 
 class PathLoaderTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         engine::TextAssets::SetRoot(std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "paths");
         PathInfoLoader::ClearCache();
     }
     void TearDown() override {
         PathInfoLoader::ClearCache();
-        engine::TextAssets::SetRoot(savedRoot_);
     }
-    std::filesystem::path savedRoot_ = engine::TextAssets::Root();
 };
 
 TEST_F(PathLoaderTest, ReadsAPathFileOnceAndKeepsItByName) {

@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "platform/support/GuideStandIn.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr float kEps = 1e-3f;
 // A frame is 1/64 s (exact in binary); a speed of 64 covers one unit per step.
 class MoverTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         engine::TextAssets::SetRoot(std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "paths");
         PathInfoLoader::ClearCache();
@@ -37,7 +40,6 @@ protected:
     }
     void TearDown() override {
         PathInfoLoader::ClearCache();
-        engine::TextAssets::SetRoot(savedRoot_);
     }
 
     // Frames stepped until `arrivals` reached `count` (-1 when it never did within `limit`).
@@ -49,7 +51,6 @@ protected:
         return -1;
     }
 
-    std::filesystem::path savedRoot_ = engine::TextAssets::Root();
     engine::HeadlessRunner runner_{1.0 / 64.0};
     engine::GameObject& object_ = runner_.scene().CreateObject("Mover");
     bool guiding_ = false;

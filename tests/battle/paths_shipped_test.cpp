@@ -9,6 +9,7 @@
 #include "engine/assets/TextAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -18,13 +19,14 @@ using engine::Vec3;
 
 class ShippedPaths : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
         PathInfoLoader::ClearCache();
     }
     void TearDown() override {
         PathInfoLoader::ClearCache();
-        engine::TextAssets::SetRoot(savedRoot_);
     }
 
     // Runs `name` from `from` to `to`; the highest point reached and where the run ended.
@@ -44,7 +46,6 @@ protected:
         return {top, object.transform().Position()};
     }
 
-    std::filesystem::path savedRoot_ = engine::TextAssets::Root();
     engine::HeadlessRunner runner_;
 };
 

@@ -22,26 +22,17 @@
 #include "engine/time/FakeWallClock.h"
 #include "engine/ui/UiDriver.h"
 #include "foundation/core/Singleton.h"
+#include "support/ProcessGuard.h"
 
 namespace panel_test {
 
 using engine::GuiItem;
 using Kind = engine::GuiItem::Kind;
 
-// The stores' fixture tables for as long as it lives.
+// A clean process reading the stores' fixture tables for as long as it lives.
 struct FixtureTables {
-    FixtureTables() : root(engine::TextAssets::Root()) {
-        engine::TextAssets::SetRoot(std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "stores");
-        previous = bloomhold::ConfigTables::Install(std::make_shared<const bloomhold::ConfigTables>(bloomhold::ConfigTables::Load()));
-    }
-    ~FixtureTables() {
-        bloomhold::ConfigTables::Install(previous);
-        engine::TextAssets::SetRoot(root);
-    }
-    FixtureTables(const FixtureTables&) = delete;
-    FixtureTables& operator=(const FixtureTables&) = delete;
-    std::filesystem::path root;
-    std::shared_ptr<const bloomhold::ConfigTables> previous;
+    FixtureTables() { guard.InstallTables(std::make_shared<const bloomhold::ConfigTables>(bloomhold::ConfigTables::Load())); }
+    process_test::ProcessGuard guard{std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "stores"};
 };
 
 struct PanelStage {

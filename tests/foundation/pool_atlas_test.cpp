@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/pools/AtlasUtil.h"
 #include "foundation/pools/SpriteAssets.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -13,18 +14,17 @@ using bloomhold::ResourceLoader;
 
 class AtlasUtilTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         engine::Log::SetEchoEnabled(false);
-        saved_ = engine::TextAssets::Root();
         engine::TextAssets::SetRoot(BLOOMHOLD_TEST_FIXTURES "/resources");
         ResourceLoader::ClearCache();
     }
     void TearDown() override {
         ResourceLoader::ClearCache();
-        engine::TextAssets::SetRoot(saved_);
         engine::Log::SetEchoEnabled(true);
     }
-    std::filesystem::path saved_;
     engine::LogCapture log_;
 };
 

@@ -16,20 +16,19 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/pools/ResourceLoader.h"
 #include "foundation/sound/SoundController.h"
+#include "support/ProcessGuard.h"
 
 namespace sound_test {
 
 class SoundTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     SoundTest() {
         engine::Log::SetEchoEnabled(false);
-        previousRoot_ = engine::TextAssets::Root();
         UseFixture("sound");
     }
-    ~SoundTest() override {
-        bloomhold::ResourceLoader::ClearCache();
-        engine::TextAssets::SetRoot(previousRoot_);
-    }
+    ~SoundTest() override { bloomhold::ResourceLoader::ClearCache(); }
 
     static void UseFixture(std::string_view folder) {
         bloomhold::ResourceLoader::ClearCache();
@@ -46,7 +45,6 @@ protected:
         runner = std::make_unique<engine::HeadlessRunner>();
     }
 
-    std::filesystem::path previousRoot_;
     engine::ScopedMemoryPrefs prefs;
     std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>();
     engine::LogCapture log;

@@ -16,6 +16,7 @@
 #include "engine/time/FakeWallClock.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/tables/ConfigTables.h"
+#include "support/ProcessGuard.h"
 
 namespace store_test {
 
@@ -31,20 +32,14 @@ class StoreTest : public ::testing::Test {
 protected:
     static constexpr std::int32_t kStartDay = 20501;
 
+    process_test::ProcessGuard guard_{Fixture("stores"), 1234};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        UseTables("stores");
-        previousTables_ =
-            bloomhold::ConfigTables::Install(std::make_shared<const bloomhold::ConfigTables>(bloomhold::ConfigTables::Load()));
+        guard_.InstallTables(std::make_shared<const bloomhold::ConfigTables>(bloomhold::ConfigTables::Load()));
         bloomhold::Singletons::ResetAll();
-        engine::Random::Global().Seed(1234);
     }
 
-    void TearDown() override {
-        bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
-    }
+    void TearDown() override { bloomhold::Singletons::ResetAll(); }
 
     // Later loads of the stores' own tables read this fixture folder.
     static void UseTables(std::string_view folder) { engine::TextAssets::SetRoot(Fixture(folder)); }
@@ -56,10 +51,6 @@ protected:
     engine::PreferenceStore& store = prefs.Store();
     engine::FakeWallClock clock{At(2026, 2, 17, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};
-
-private:
-    std::filesystem::path previousRoot_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
 };
 
 }  // namespace store_test

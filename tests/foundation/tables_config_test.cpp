@@ -18,6 +18,7 @@
 #include "foundation/tables/OrderedMap.h"
 #include "foundation/tables/OwnerTables.h"
 #include "foundation/tables/TableError.h"
+#include "support/ProcessGuard.h"
 #include "tables_test_support.h"
 
 namespace {
@@ -97,24 +98,21 @@ TEST(ConfigTables, AMissingRowIsAMissingKeyErrorNamingTheTable) {
 // in a scratch folder stands in for the shipped ones.
 class ProcessTables : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_;  // first, so it ends last
+
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("bloomhold_tables_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::copy(tables_test::FixtureDir("minimal"), root_, std::filesystem::copy_options::recursive);
-        savedRoot_ = engine::TextAssets::Root();
         engine::TextAssets::SetRoot(root_);
-        savedTables_ = ConfigTables::Install(nullptr);
     }
     void TearDown() override {
-        ConfigTables::Install(savedTables_);
-        engine::TextAssets::SetRoot(savedRoot_);
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& table, const std::string& text) {
         std::ofstream(root_ / "Jsons" / (table + ".json"), std::ios::trunc) << text;
     }
-    std::filesystem::path root_, savedRoot_;
-    std::shared_ptr<const ConfigTables> savedTables_;
+    std::filesystem::path root_;
 };
 
 TEST_F(ProcessTables, AFailedLoadStopsTheGameAndIsNotRetried) {

@@ -21,6 +21,7 @@
 #include "meta/scene/MetaWindows.h"
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
+#include "support/ProcessGuard.h"
 
 namespace meta_test {
 
@@ -32,10 +33,6 @@ struct ControllerCalls {
 class MetaFixture {
 public:
     MetaFixture() {
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
-        bloomhold::NewChartWindow::RegisterRewardAction({});
         ui = bloomhold::BuildUiRoot(runner.scene());
         Add([](engine::GameObject& root) { bloomhold::BuildRewardWindow(root); });
         Add([this](engine::GameObject& root) { bloomhold::BuildNewLiveInfoWindow(root, [this] { ++calls->startReborn; }); });
@@ -50,11 +47,6 @@ public:
         engine::GameObject& player = runner.scene().CreateObject("player", ui.windows.Get());
         bloomhold::BuildPlaceholderWindow(player, *bloomhold::FindWindowSettings(bloomhold::WindowName::PlayerWindow));
         bloomhold::ActivateUiRoot(ui);
-    }
-    ~MetaFixture() {
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
-        bloomhold::NewChartWindow::RegisterRewardAction({});
     }
 
     bloomhold::UIManager& Manager() { return *bloomhold::UIManager::Instance(); }
@@ -74,6 +66,7 @@ public:
         runner.RunForRealSeconds(1.0);
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};

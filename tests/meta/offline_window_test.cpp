@@ -47,16 +47,13 @@ protected:
         // Mission 57 reads row 50; give it the round figure of the design.
         auto tables = std::make_shared<bloomhold::ConfigTables>(bloomhold::ConfigTables::Get());
         tables->missionInfos.At(50).rewardCoin = "2000";
-        previous_ = bloomhold::ConfigTables::Install(tables);
+        guard.InstallTables(tables);
         Progress().CurMission.SetValue(57);
         Progress().OfflineSeconds.SetValue(5400);
     }
-    ~OfflineWindowTest() override { bloomhold::ConfigTables::Install(previous_); }
 
     const bloomhold::OfflineWindowRefs& Refs() { return Window<OfflineWindow>(WindowName::OfflineWindow).Refs(); }
     static bloomhold::PlayerProgress& Progress() { return bloomhold::PlayerProgress::Instance(); }
-
-    std::shared_ptr<const bloomhold::ConfigTables> previous_;
 };
 
 TEST_F(OfflineWindowTest, NinetyMinutesAwayAtMission57ShowSixHundredAndItsDoubleAndTheClaimPaysItOnce) {

@@ -36,6 +36,7 @@
 #include "screens/scene/WindowTemplates.h"
 #include "screens/tips/TipsScene.h"
 #include "screens/windows/WindowCatalog.h"
+#include "support/ProcessGuard.h"
 
 namespace meta_pets_test {
 
@@ -46,10 +47,6 @@ public:
     // Which pet screen stands under the id PetWindow: the grid (as in the game) or the list.
     enum class PetScreen { Grid, List };
     explicit PetFixture(PetScreen screen = PetScreen::Grid) {
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        bloomhold::Singletons::ResetAll();
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
         native = &platform_test::RecordingNativeChannel::Install(runner.engine());
         Pets().UnlockPets.Clear();
         Pets().PetLevel.Clear();
@@ -72,11 +69,6 @@ public:
         battle.SetActive(true);
         bloomhold::ActivateUiRoot(ui);
         runner.Step();
-    }
-    ~PetFixture() {
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
-        bloomhold::Singletons::ResetAll();
     }
 
     // Owns `pets` (id, level, slot; slot 0 for none) and nothing else.
@@ -141,6 +133,7 @@ public:
         return -1;
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};

@@ -30,6 +30,7 @@
 #include "screens/tips/UITipsManager.h"
 #include "engine/log/Log.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace meta_test {
 
@@ -38,9 +39,6 @@ public:
     using Builder = std::function<void(engine::GameObject&)>;
 
     explicit PopupFixture(std::initializer_list<Builder> windows) {
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
         native = &platform_test::RecordingNativeChannel::Install(runner.engine());
         (void)bloomhold::CrossAndroid::Instance();
         ui = bloomhold::BuildUiRoot(runner.scene());
@@ -49,10 +47,6 @@ public:
         tips = bloomhold::BuildTipsLayer(ui);
         guide = bloomhold::BuildGuideScene(ui);  // the tutorial, idle until a trigger starts a guide
         bloomhold::ActivateUiRoot(ui);
-    }
-    ~PopupFixture() {
-        bloomhold::RewardWindow::RewardsData.clear();
-        bloomhold::RewardWindow::RegisterClaimAction({});
     }
 
     bloomhold::UIManager& Manager() { return *bloomhold::UIManager::Instance(); }
@@ -96,6 +90,7 @@ public:
                engine::Time::TimeScale() == 1.0f && Pauses() == 0;
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};

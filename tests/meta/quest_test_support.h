@@ -21,6 +21,7 @@
 #include "meta/reward/RewardWindow.h"
 #include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
+#include "support/ProcessGuard.h"
 
 namespace quest_test {
 
@@ -30,8 +31,6 @@ public:
     // `stored` writes what the player has before the first run.
     explicit QuestStage(std::function<void(engine::GameObject& windows)> build, std::function<void()> stored = {})
         : build_(std::move(build)) {
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        bloomhold::Singletons::ResetAll();
         if (stored) stored();
         Launch();
     }
@@ -73,6 +72,7 @@ public:
         Click(reward->Refs().btnClaim);
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};

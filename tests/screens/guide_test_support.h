@@ -36,6 +36,7 @@
 #include "screens/guide/RewardClaim.h"
 #include "screens/guide/TalkDisplay.h"
 #include "screens/guide/TypewriterEffect.h"
+#include "support/ProcessGuard.h"
 
 namespace guide_test {
 
@@ -87,11 +88,10 @@ class GuideFixture {
 public:
     // `mainTabs`: a main screen with a player tab at "Tabs/BtnPlayer" (a press probe).
     explicit GuideFixture(RewardPopup popup = RewardPopup::ClaimAction, bool mainTabs = false) {
-        previousRoot_ = engine::TextAssets::Root();
         // The configuration tables of the store fixtures; the guide table of its own.
         const std::filesystem::path fixtures(BLOOMHOLD_TEST_FIXTURES);
         engine::TextAssets::SetRoot(fixtures / "stores");
-        previousTables_ = bloomhold::ConfigTables::Install(
+        guard.InstallTables(
             std::make_shared<const bloomhold::ConfigTables>(bloomhold::ConfigTables::Load()));
         engine::TextAssets::SetRoot(fixtures / "guides");
         bloomhold::Singletons::ResetAll();
@@ -146,8 +146,6 @@ public:
     ~GuideFixture() {
         engine::SkeletonAnimation::SetGlobalPause(false);
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
     }
     GuideFixture(const GuideFixture&) = delete;
     GuideFixture& operator=(const GuideFixture&) = delete;
@@ -183,6 +181,7 @@ public:
         return n;
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::HeadlessRunner runner;
     engine::UiDriver driver{runner};
@@ -194,10 +193,6 @@ public:
     PressProbe* fieldProbe = nullptr;
     engine::Ref<bloomhold::GuideManager> manager;
     std::vector<std::string> calls;
-
-private:
-    std::filesystem::path previousRoot_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
 };
 
 }  // namespace guide_test

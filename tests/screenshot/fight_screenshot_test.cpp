@@ -41,6 +41,7 @@
 #include "foundation/stores/GuideProgress.h"
 #include "platform/desktop/DesktopNativeSide.h"
 #include "platform/native/CrossAndroid.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -193,10 +194,9 @@ std::vector<const engine::SpriteRenderer*> StandingZombies(const engine::Scene& 
 
 class FightScreenshotTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 7};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(7);
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         dir_ = std::filesystem::temp_directory_path() / ("bloomhold-screenshot-" + std::to_string(stamp));
         std::filesystem::create_directories(dir_);
@@ -208,7 +208,6 @@ protected:
         runner_.reset();
         bloomhold::Singletons::ResetAll();
         engine::Prefs::Install(std::move(previousStore_));
-        engine::TextAssets::SetRoot(previousRoot_);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -237,7 +236,6 @@ protected:
         runner_->Step();
     }
 
-    std::filesystem::path previousRoot_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::PreferenceStore> previousStore_;
     std::unique_ptr<engine::HeadlessRunner> runner_;

@@ -17,16 +17,17 @@
 #include "foundation/tables/ConfigTables.h"
 #include "platform/native/CrossAndroid.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "support/ProcessGuard.h"
 
 namespace platform_test {
 
 class PlatformTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "platform"};  // first, so it ends last
+
     // `nativeAvailable` false: the native side is missing from the start (it may appear later).
     explicit PlatformTest(bool nativeAvailable = true) {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(std::filesystem::path(BLOOMHOLD_TEST_FIXTURES) / "platform");
-        previousTables_ = bloomhold::ConfigTables::Install(std::make_shared<const bloomhold::ConfigTables>());
+        guard_.InstallTables(std::make_shared<const bloomhold::ConfigTables>());
         bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
         native_ = &RecordingNativeChannel::Install(runner_->engine());
@@ -37,8 +38,6 @@ protected:
     ~PlatformTest() override {
         runner_.reset();
         bloomhold::Singletons::ResetAll();
-        bloomhold::ConfigTables::Install(previousTables_);
-        engine::TextAssets::SetRoot(previousRoot_);
     }
 
     engine::HeadlessRunner& runner() { return *runner_; }
@@ -51,8 +50,6 @@ protected:
     engine::LogCapture log;
 
 private:
-    std::filesystem::path previousRoot_;
-    std::shared_ptr<const bloomhold::ConfigTables> previousTables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     RecordingNativeChannel* native_ = nullptr;
 };
