@@ -1,6 +1,6 @@
 #include "screens/failed/RebirthCountdown.h"
 
-#include "UIFrameWork/scene/PopupParts.h"
+#include "UIFrameWork/scene/NullSafe.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,9 +14,8 @@ namespace bloomhold {
 
 namespace {
 
-void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(pressable);
-}
+using null_safe::SetLabel;
+using null_safe::SetPressable;
 
 }  // namespace
 
@@ -28,14 +27,14 @@ engine::Routine RebirthCountdown(engine::Ref<engine::Button> button, engine::Ref
     if (RebirthDailyLimitReached()) {
         SetPressable(button, false);
         for (int n = FightFailedWindow::SecondsToNextMidnight(engine::WallClock::NowLocal()); n > 0; --n) {
-            popup_parts::SetLabel(text, CommonUtil::ToHourMinuteSecond(n));
+            SetLabel(text, CommonUtil::ToHourMinuteSecond(n));
             co_await engine::WaitRealSeconds(1.0);
         }
     }
     SetPressable(button, true);
     while (GameSession::Instance().RebirthCooldownLeft() > 0.0) {
-        popup_parts::SetLabel(text,
-                              CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
+        SetLabel(text,
+                 CommonUtil::ToHourMinuteSecond(static_cast<int>(GameSession::Instance().RebirthCooldownLeft())));
         co_await engine::WaitRealSeconds(1.0);
     }
 }
