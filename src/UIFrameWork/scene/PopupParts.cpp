@@ -34,16 +34,4 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, engine::Vec
     return ui_parts::AddText(object, std::move(text), fontSize);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (engine::Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
 }  // namespace bloomhold::popup_parts

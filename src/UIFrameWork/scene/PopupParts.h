@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -30,11 +29,5 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::
 // A text child named `name`.
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                        std::string text, int fontSize);
-
-// Null-safe scene helpers for the windows' optional references.
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value);
-// Shows or hides the button's object.
-void SetShown(const engine::Ref<engine::Button>& button, bool shown);
 
 }  // namespace bloomhold::popup_parts
