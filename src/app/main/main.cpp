@@ -1,5 +1,5 @@
-// The bloomhold program: the game, headless for now, optionally played by the automatic
-// player. See `bloomhold --help`.
+// The bloomhold program: the game in a desktop window, or headless (--headless, or when there
+// is no display), optionally played by the automatic player. See `bloomhold --help`.
 
 #include <atomic>
 #include <csignal>

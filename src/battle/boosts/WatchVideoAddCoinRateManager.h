@@ -8,7 +8,7 @@
 // the rebirth feature is unlocked. A rebirth (ReloadMission, also reached through
 // BattleHooks::videoCoinRateReloadMission) cancels both boosts and forgets both dates.
 //
-// Guarantees beyond the bare rules:
+// Guarantees at the edges:
 // - A speed-up granted while one runs is applied once: its countdown restarts with the new time
 //   left, so a rebirth always brings the game-time scale back down.
 // - A clock set back before a stored date counts as no time elapsed: a boost never has more than

@@ -8,7 +8,7 @@
 // drawn in depth order, pools their objects per zombie type, runs the damage-over-time tick
 // and tells the game controller when the field is empty.
 //
-// Guarantees beyond the bare rules: the pool is never smaller than the live zombies' total, so
+// Guarantees at the edges: the pool is never smaller than the live zombies' total, so
 // a mission always ends; a wave that spawns nothing is logged and succeeds; at most one
 // damage-over-time routine and one kidnap timer run; the zombie orderings are strict.
 // A fight-state listener while enabled; the single instance of its type.

@@ -16,7 +16,7 @@
 // enabled; it answers the battle's pet hooks (LoadPet, DestroyAllPet, DestoryAllTempPet,
 // HideAllPet) and the skills' aura hooks until it is destroyed. The single instance of its type.
 //
-// Beyond the bare rules: a pet whose template is missing is logged with its id and the other
+// At the edges: a pet whose template is missing is logged with its id and the other
 // pets are still placed; a slot outside 1..6 in the stored data is logged and left alone;
 // placing a trial pet that already stands on a slot only restarts its countdown; a clock set
 // back never gives the sale more than its full time; closing or reopening the sale cancels a

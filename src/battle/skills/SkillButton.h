@@ -8,7 +8,7 @@
 // counts game time and stands while the game is paused. Duration and cooldown are read when
 // their phase begins, with the game session's multipliers.
 //
-// Guarantees beyond the bare rules:
+// Guarantees at the edges:
 // - A missing skill sound is logged ("Sound not found:<name>") and the skill still fires.
 // - Release, and the button's object being switched off (which ends its cycle), remove a running
 //   effect exactly once and return the button to Active; during the cooldown they only reset it.

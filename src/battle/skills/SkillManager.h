@@ -6,7 +6,7 @@
 // the game-time scale through TimeController (a change asked for while game time is paused is
 // queued there and lands when the last pause ends). It also records newly learned skills.
 //
-// Guarantees beyond the bare rules:
+// Guarantees at the edges:
 // - An unknown effect name is logged as an error naming it; nothing is applied.
 // - PetDamagePlusDic and PetAttackSpeedPlusDic need a pet id (>= 0); without one they are logged
 //   and change nothing.

@@ -6,7 +6,7 @@
 // by engine::Time. Constructing an Engine makes it current; destroying it tears everything
 // down (every object destroyed with its OnDisable/OnDestroy, routines and delayed calls
 // dropped, services destroyed) and leaves no current engine. Tests make a fresh one each.
-// Drive it with HeadlessRunner (tests, the demo) or a desktop backend.
+// Drive it with HeadlessRunner (tests, benchmarks, headless runs) or the desktop backend.
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Drives an Engine with no window: fixed-delta frames, runs until a condition or for a span
-// of game or real time, and app pause/resume/quit injected between frames. Tests and the
-// demo use it; it owns its Engine (created on construction, torn down on destruction).
+// of game or real time, and app pause/resume/quit injected between frames. Tests, benchmarks
+// and the program's headless runs use it; it owns its Engine (created on construction, torn down on destruction).
 
 #include <cstdint>
 #include <functional>

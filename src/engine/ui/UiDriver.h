@@ -1,5 +1,5 @@
 #pragma once
-// Scripted pointer input for headless runs (tests, the demo). Every action goes the real
+// Scripted pointer input for headless runs (tests, the automatic player). Every action goes the real
 // road: it reports to the input feed and runs one frame, so the event system ray-casts and
 // dispatches as it would for a finger. Nothing calls a handler directly.
 //   UiDriver ui(runner);
