@@ -7,6 +7,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "foundation/tables/ConfigTables.h"
 #include "program_test_support.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(ProgramSmokeTest, TheAutomaticPlayerPlaysThroughTheTutorialIntoTheMissions)
 // on from the stored mission and clears real missions, earning coins.
 TEST(ProgramSmokeTest, TheAutomaticPlayerClearsMissionsOfAReturningPlayer) {
     TempDir dir;
-    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);  // the zombie ids come from the shipped tables
+    process_test::ProcessGuard process;  // the zombie ids come from the shipped tables
     {
         engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
         store.SetInt("GuidedFight", 1);

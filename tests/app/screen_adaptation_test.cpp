@@ -20,6 +20,7 @@
 #include "foundation/core/Singleton.h"
 #include "platform/support/RecordingNativeChannel.h"
 #include "screens/adapt/ScreenController.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ using bloomhold::WindowName;
 class ScreenAdaptationTest : public ::testing::Test {
 protected:
     ScreenAdaptationTest() {
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
         bloomhold::Singletons::ResetAll();
         runner = std::make_unique<engine::HeadlessRunner>();
         native = &platform_test::RecordingNativeChannel::Install(runner->engine());
@@ -40,6 +40,7 @@ protected:
         bloomhold::Singletons::ResetAll();
     }
 
+    process_test::ProcessGuard guard;  // first, so it ends last
     engine::ScopedMemoryPrefs prefs;
     engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
     engine::ScopedWallClock installedClock{clock};

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "foundation/sound/SoundType.h"
 #include "sound_test_support.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -204,11 +205,10 @@ TEST_F(SoundEffects, TwoRowsForOneNameStopTheLoadingWithADuplicateKeyError) {
 // The shipped data: every sound but Null has a row, and every row's clip is in the manifest
 // with a plausible length (effects short, the music long enough to loop).
 TEST(ShippedSounds, EverySoundHasARowAndEveryRowAClip) {
+    process_test::ProcessGuard process;  // the shipped assets
     engine::ScopedMemoryPrefs prefs;
     engine::HeadlessRunner runner;
     engine::LogCapture log;
-    const auto previousRoot = engine::TextAssets::Root();
-    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
     bloomhold::ResourceLoader::ClearCache();
 
     auto& sound = *bloomhold::SoundController::Instance();
@@ -228,7 +228,6 @@ TEST(ShippedSounds, EverySoundHasARowAndEveryRowAClip) {
     EXPECT_EQ(log.Count(engine::LogSeverity::Error), 0u);
 
     bloomhold::ResourceLoader::ClearCache();
-    engine::TextAssets::SetRoot(previousRoot);
 }
 
 }  // namespace

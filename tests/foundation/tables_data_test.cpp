@@ -19,6 +19,7 @@
 #include "foundation/tables/LanguageTable.h"
 #include "foundation/tables/OwnerTables.h"
 #include "foundation/tables/RowReader.h"
+#include "support/ProcessGuard.h"
 #include "tables_test_support.h"
 
 namespace {
@@ -89,13 +90,11 @@ private:
 };
 
 TEST_F(ShippedTables, LoadThroughTheEngineAssetsToo) {
-    const auto saved = engine::TextAssets::Root();
-    engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
+    process_test::ProcessGuard process;  // the shipped assets
     const ConfigTables tables = ConfigTables::Load();
     EXPECT_EQ(tables.LastMission(), T().LastMission());
     EXPECT_NO_THROW((void)bloomhold::LanguageTable::Load());
     EXPECT_NO_THROW((void)bloomhold::LoadGuideInfos());
-    engine::TextAssets::SetRoot(saved);
 }
 
 TEST_F(ShippedTables, EveryReachableMissionHasARow) {
