@@ -255,6 +255,15 @@ def zombie(skin, clothes, shape, prop):
 
 # ---------------------------------------------------------------- pets
 
+def boss_badge():
+    """The ordinary boss on the mission strip: a zombie's head under a crown."""
+    skin = "#8fb87a"
+    body = [circle(40, 48, 27, skin, shade(skin, 0.45), 4)] + eyes(40, 46, 10, 6, angry=True)
+    body.append(path("M31 63 Q40 57 49 63", "none", "#2a2a2a", 3))
+    body.append(poly([(22, 26), (27, 8), (34, 18), (40, 4), (46, 18), (53, 8), (58, 26)], "#ffd34a", "#8a6400", 3))
+    return (80, 80), body
+
+
 def pet(index):
     import math
     W, H = 120, 120
@@ -646,6 +655,7 @@ def build():
         row = enemy_rows.get(zid, {})
         names = [kind, "enemy%02d" % zid] + ([row["progressSpriteName"]] if row.get("progressSpriteName") else [])
         add(names, "Zombie", "enemy%02d" % zid, size, body, pivot=(0.5, 0.0))
+    add(["smallBoss"], "Zombie", "boss_badge", *boss_badge())
     for i in range(1, 31):
         size, body = pet(i)
         add(["pet%02d" % i, "Pet%02d" % i], "Pet", "pet%02d" % i, size, body, pivot=(0.5, 0.0))
