@@ -7,16 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "app/autoplay/AutoPlayer.h"
 #include "app/scene/GamePlaceholders.h"
@@ -41,57 +36,15 @@
 #include "foundation/stores/GuideProgress.h"
 #include "platform/desktop/DesktopNativeSide.h"
 #include "platform/native/CrossAndroid.h"
+#include "screenshot/screenshot_test_support.h"
 #include "support/ProcessGuard.h"
 
 namespace {
 
 using bloomhold::PlaceholderKind;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-bool Near(Rgb a, Rgb b, int tolerance = 8) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// The PNG as written, read back pixel by pixel.
-class Png {
-public:
-    explicit Png(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (loaded == nullptr) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Png() { SDL_FreeSurface(surface_); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Loaded() const { return surface_ != nullptr; }
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
-    // The pixel under a screen point (pixels from the bottom-left corner).
-    Rgb At(engine::Vec2 screen) const {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, Width() - 1);
-        const int y = std::clamp(Height() - 1 - static_cast<int>(screen.y), 0, Height() - 1);
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    int DistinctColours(int step) const {
-        std::vector<std::uint32_t> seen;
-        for (int y = 0; y < Height(); y += step)
-            for (int x = 0; x < Width(); x += step) {
-                const Rgb c = At({static_cast<float>(x), static_cast<float>(y)});
-                const auto key = static_cast<std::uint32_t>((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
-                if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-            }
-        return static_cast<int>(seen.size());
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using shottest::Near;
+using shottest::Png;
 
 // Where a sprite lies on the screen through the camera whose view holds it.
 struct OnScreen {
@@ -197,9 +150,6 @@ protected:
     process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 7};  // first, so it ends last
 
     void SetUp() override {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        dir_ = std::filesystem::temp_directory_path() / ("bloomhold-screenshot-" + std::to_string(stamp));
-        std::filesystem::create_directories(dir_);
         bloomhold::Singletons::ResetAll();
         previousStore_ = engine::Prefs::Install(std::make_unique<engine::MemoryPreferenceStore>());
     }
@@ -208,8 +158,6 @@ protected:
         runner_.reset();
         bloomhold::Singletons::ResetAll();
         engine::Prefs::Install(std::move(previousStore_));
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // The game as the program starts it for a player who has been through every guide, with
@@ -223,7 +171,7 @@ protected:
         std::vector<std::int32_t> ids;
         for (const auto& [id, steps] : guides.guideSteps) ids.push_back(id);
         for (std::int32_t id : ids) guides.MarkGuideDone(id);
-        bloomhold::DesktopNativeSide::Install(engine, bloomhold::DesktopNativeSettings::ForDataDir(dir_));
+        bloomhold::DesktopNativeSide::Install(engine, bloomhold::DesktopNativeSettings::ForDataDir(dir_.Path()));
         (void)bloomhold::CrossAndroid::Instance();
         game_ = bloomhold::BuildGameScene(runner_->scene());
         ASSERT_TRUE(game_.battle.controller);
@@ -236,7 +184,7 @@ protected:
         runner_->Step();
     }
 
-    std::filesystem::path dir_;
+    shottest::ScratchDir dir_{"fight-shot"};
     std::unique_ptr<engine::PreferenceStore> previousStore_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     bloomhold::GameScene game_;
@@ -277,10 +225,12 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
     ASSERT_TRUE(heroAt) << "the hero is outside every camera";
 
     const std::filesystem::path file = dir_ / "fight.png";
-    ASSERT_EQ(engine::sdl::SaveScreenshot(scene, file), "");
-    // BLOOMHOLD_KEEP_SCREENSHOT=<file> keeps the picture to look at.
-    if (const char* keep = std::getenv("BLOOMHOLD_KEEP_SCREENSHOT"); keep != nullptr && *keep != '\0')
-        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    engine::sdl::DrawCounts drawn;
+    ASSERT_EQ(engine::sdl::SaveScreenshot(scene, file, 0, 0, &drawn), "");
+    shottest::KeepToLookAt(file, "fight.png");
+    // Every sprite with a name has its picture: none is drawn as a labelled placeholder.
+    EXPECT_GT(drawn.pictures, 20);
+    EXPECT_EQ(drawn.labels, 0) << "the first: " << drawn.firstLabel;
     const auto cover = UiCover(scene);
     const Png png(file);
     ASSERT_TRUE(png.Loaded()) << IMG_GetError();

@@ -1,20 +1,15 @@
 // The program's screenshot options: --screenshot FILE --at SECONDS written by a headless
-// autoplay run, and the mistakes a user can make with them.
+// autoplay run, at the screen's size or scaled to --screenshot-size, after a scripted path of
+// --tap presses; and the mistakes a user can make with them.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
-
-#include "app/program/GameProgram.h"
 #include "app/program/ProgramOptions.h"
+#include "screenshot/screenshot_test_support.h"
 
 namespace {
 
@@ -34,6 +29,14 @@ TEST(ScreenshotOptions, TheFileAndTheGameTimeGoTogether) {
     EXPECT_EQ(options.screenshotAt, 12.5);
     const std::vector<std::string_view> joined{"--screenshot=a.png", "--at=0"};
     EXPECT_EQ(bloomhold::ParseProgramOptions(joined).screenshotAt, 0.0);
+    const std::vector<std::string_view> scripted{"--screenshot", "a.png", "--at", "4", "--screenshot-size", "540x960",
+                                                 "--tap", "BtnPlayer", "--wait-for", "PlayerWindow/BtnClose", "--tap=PlayerWindow/BtnClose"};
+    const auto withTaps = bloomhold::ParseProgramOptions(scripted);
+    ASSERT_TRUE(withTaps.screenshotSize);
+    EXPECT_EQ(withTaps.screenshotSize->width, 540);
+    EXPECT_EQ(withTaps.screenshotSize->height, 960);
+    EXPECT_EQ(withTaps.script, (std::vector<bloomhold::TapStep>{{"BtnPlayer", true}, {"PlayerWindow/BtnClose", false},
+                                                                 {"PlayerWindow/BtnClose", true}}));
 
     struct Case {
         std::vector<std::string_view> args;
@@ -48,35 +51,36 @@ TEST(ScreenshotOptions, TheFileAndTheGameTimeGoTogether) {
         {{"--screenshot", "a.png", "--at", "nan"}, "got 'nan'"},
         {{"--screenshot", "a.png", "--at", "20", "--seconds", "10"}, "--at is after the end of the run"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot-size", "540x960"}, "--screenshot-size needs --screenshot FILE"},
+        {{"--screenshot", "a.png", "--at", "1", "--screenshot-size", "540"}, "got '540'"},
+        {{"--screenshot", "a.png", "--at", "1", "--screenshot-size", "540x"}, "got '540x'"},
+        {{"--screenshot", "a.png", "--at", "1", "--screenshot-size", "0x960"}, "got '0x960'"},
+        {{"--screenshot", "a.png", "--at", "1", "--screenshot-size", "540x99999"}, "got '540x99999'"},
+        {{"--screenshot", "a.png", "--at", "1", "--screenshot-size", "-540x960"}, "got '-540x960'"},
+        {{"--tap", "BtnPlayer"}, "--tap and --wait-for need --screenshot FILE --at SECONDS"},
+        {{"--wait-for", "BtnPlayer"}, "--tap and --wait-for need --screenshot FILE --at SECONDS"},
+        {{"--screenshot", "a.png", "--at", "1", "--wait-for", "/BtnClose"}, "--wait-for needs a button's name"},
+        {{"--screenshot", "a.png", "--at", "1", "--tap", ""}, "--tap needs a button's name"},
+        {{"--screenshot", "a.png", "--at", "1", "--tap", "Window//BtnClose"}, "got 'Window//BtnClose'"},
+        {{"--screenshot", "a.png", "--at", "1", "--tap", "BtnClose/"}, "got 'BtnClose/'"},
+        {{"--screenshot", "a.png", "--at", "1", "--autoplay", "--tap", "BtnPlayer"}, "--tap and --wait-for do not go with --autoplay"},
     };
     for (const Case& c : cases) EXPECT_NE(UsageErrorOf(c.args).find(c.expected), std::string::npos) << UsageErrorOf(c.args);
-    EXPECT_NE(bloomhold::ProgramUsage().find("--screenshot FILE --at SECONDS"), std::string::npos);
+    for (const char* option : {"--screenshot FILE --at SECONDS", "--screenshot-size WxH", "--tap NAME", "--wait-for NAME"})
+        EXPECT_NE(bloomhold::ProgramUsage().find(option), std::string::npos) << option;
 }
 
 class ScreenshotRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        dir_ = std::filesystem::temp_directory_path() / ("bloomhold-shot-run-" + std::to_string(stamp));
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    int Run(std::vector<std::string> args) {
-        std::vector<std::string_view> views(args.begin(), args.end());
-        bloomhold::ProgramEnvironment environment;
-        environment.env = [](const char* name) -> std::optional<std::string> {
-            if (std::string_view(name) == "BLOOMHOLD_ASSETS") return BLOOMHOLD_ASSETS_DIR;
-            return std::nullopt;
-        };
-        out_.str("");
-        err_.str("");
-        return bloomhold::RunProgram(views, out_, err_, environment);
+    int Run(const std::vector<std::string>& args) {
+        const shottest::ProgramRun run = shottest::RunProgram(args);
+        out_ = run.out;
+        err_ = run.err;
+        return run.code;
     }
 
-    std::filesystem::path dir_;
-    std::ostringstream out_, err_;
+    shottest::ScratchDir dir_{"shot-run"};
+    std::string out_, err_;
 };
 
 TEST_F(ScreenshotRun, AHeadlessAutoplayRunWritesThePictureAtItsGameTimeAndQuits) {
@@ -84,23 +88,76 @@ TEST_F(ScreenshotRun, AHeadlessAutoplayRunWritesThePictureAtItsGameTimeAndQuits)
     ASSERT_EQ(Run({"--headless", "--autoplay", "--seed", "5", "--data-dir", (dir_ / "data").string(), "--screenshot",
                    file.string(), "--at", "9"}),
               0)
-        << err_.str();
-    EXPECT_NE(out_.str().find("screenshot " + file.string() + " at game time 9.0"), std::string::npos) << out_.str();
-    EXPECT_NE(out_.str().find("\"game_seconds\":9.0"), std::string::npos) << out_.str();
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, 1080);
-    EXPECT_EQ(png->h, 1920);
-    SDL_FreeSurface(png);
+        << err_;
+    EXPECT_NE(out_.find("screenshot " + file.string() + " at game time 9.0"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("\"game_seconds\":9.0"), std::string::npos) << out_;
+    const shottest::Png png(file);
+    ASSERT_TRUE(png.Loaded()) << IMG_GetError();
+    EXPECT_EQ(png.Width(), 1080);
+    EXPECT_EQ(png.Height(), 1920);
+}
+
+TEST_F(ScreenshotRun, TheScaledPictureIsTheScreensPictureAtItsSize) {
+    const auto full = dir_ / "full.png";
+    const auto half = dir_ / "half.png";
+    struct Shot {
+        std::filesystem::path file;
+        const char* data;
+        const char* size;
+    };
+    for (const Shot& shot : {Shot{full, "a", "1080x1920"}, Shot{half, "b", "540x960"}})
+        ASSERT_EQ(Run({"--headless", "--autoplay", "--seed", "5", "--data-dir", (dir_ / shot.data).string(), "--screenshot",
+                       shot.file.string(), "--at", "9", "--screenshot-size", shot.size}),
+                  0)
+            << err_;
+    const shottest::Png big(full), small(half);
+    ASSERT_TRUE(big.Loaded() && small.Loaded());
+    ASSERT_EQ(small.Width(), 540);
+    ASSERT_EQ(small.Height(), 960);
+    // Each pixel of the half-size picture is near the blend of the four it stands for.
+    int far = 0;
+    for (int y = 0; y < 960; y += 7)
+        for (int x = 0; x < 540; x += 7) {
+            const shottest::Rgb a = big.AtTopLeft(2 * x, 2 * y), b = big.AtTopLeft(2 * x + 1, 2 * y);
+            const shottest::Rgb c = big.AtTopLeft(2 * x, 2 * y + 1), d = big.AtTopLeft(2 * x + 1, 2 * y + 1);
+            const shottest::Rgb blend{(a.r + b.r + c.r + d.r) / 4, (a.g + b.g + c.g + d.g) / 4, (a.b + b.b + c.b + d.b) / 4};
+            far += shottest::Near(small.AtTopLeft(x, y), blend, 24) ? 0 : 1;
+        }
+    EXPECT_LT(far, 60) << "of " << (540 / 7 + 1) * (960 / 7 + 1) << " samples";
+}
+
+TEST_F(ScreenshotRun, AScriptedTapOpensAScreenBeforeThePictureAndAMissingButtonIsAnError) {
+    // A saved game past the tutorial, then a run without the automatic player that taps the
+    // hero tab from game second 1 on.
+    const auto data = (dir_ / "data").string();
+    ASSERT_EQ(Run({"--headless", "--autoplay", "--seed", "7", "--data-dir", data, "--seconds", "240"}), 0) << err_;
+    const auto main = dir_ / "main.png";
+    const auto hero = dir_ / "hero.png";
+    ASSERT_EQ(Run({"--headless", "--seed", "7", "--data-dir", data, "--screenshot", main.string(), "--at", "4"}), 0) << err_;
+    ASSERT_EQ(Run({"--headless", "--seed", "7", "--data-dir", data, "--screenshot", hero.string(), "--at", "1", "--tap", "BtnPlayer"}), 0)
+        << err_;
+    EXPECT_NE(out_.find("screenshot " + hero.string() + " at game time"), std::string::npos) << out_;
+    shottest::KeepToLookAt(hero, "tapped-hero.png");
+    // The hero screen covers the middle of the main screen.
+    const shottest::Png before(main), after(hero);
+    ASSERT_TRUE(before.Loaded() && after.Loaded());
+    int changed = 0, samples = 0;
+    for (int y = 400; y < 1500; y += 50)
+        for (int x = 100; x < 1000; x += 50, ++samples) changed += shottest::Near(before.AtTopLeft(x, y), after.AtTopLeft(x, y), 12) ? 0 : 1;
+    EXPECT_GT(changed, samples / 2);
+
+    const auto none = dir_ / "none.png";
+    EXPECT_EQ(Run({"--headless", "--seed", "7", "--data-dir", data, "--screenshot", none.string(), "--at", "1", "--tap", "BtnNobodyMade"}), 1);
+    EXPECT_NE(err_.find("no screenshot: --tap BtnNobodyMade: no button of that name"), std::string::npos) << err_;
+    EXPECT_FALSE(std::filesystem::exists(none));
 }
 
 TEST_F(ScreenshotRun, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
-    std::filesystem::create_directories(dir_);
     const auto blocker = dir_ / "not-a-folder";
     { std::ofstream(blocker) << "x"; }
     const auto file = blocker / "fight.png";
     EXPECT_EQ(Run({"--headless", "--data-dir", (dir_ / "data").string(), "--screenshot", file.string(), "--at", "1"}), 1);
-    EXPECT_NE(err_.str().find(file.string()), std::string::npos) << err_.str();
+    EXPECT_NE(err_.find(file.string()), std::string::npos) << err_;
 }
 
 }  // namespace

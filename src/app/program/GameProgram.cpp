@@ -14,6 +14,7 @@
 #include "app/program/MissionReport.h"
 #include "app/program/RunClock.h"
 #include "app/program/SaveWatch.h"
+#include "app/program/TapScript.h"
 #include "app/scene/GameScene.h"
 #include "UIFrameWork/manager/UIManager.h"
 #include "screens/guide/GuideManager.h"
@@ -212,9 +213,16 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         if (desktop && !engine::sdl::InstallDesktopAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
         if (desktop) engine::sdl::InstallDesktopLinks(engine);
     }
+    // The screenshot at its game time, or once the scripted taps from that time on are made.
+    const bool shooting = !options.screenshot.empty() && options.screenshotAt;
+    const auto takeScreenshot = [&](double at) {
+        const PictureSize size = options.screenshotSize.value_or(PictureSize{});
+        return &engine.AddService<engine::sdl::ScreenshotAt>(options.screenshot, at, size.width, size.height);
+    };
     engine::sdl::ScreenshotAt* screenshot = nullptr;
-    if (!options.screenshot.empty() && options.screenshotAt)
-        screenshot = &engine.AddService<engine::sdl::ScreenshotAt>(options.screenshot, *options.screenshotAt);
+    std::optional<TapScript> taps;
+    if (shooting && options.script.empty()) screenshot = takeScreenshot(*options.screenshotAt);
+    if (shooting && !options.script.empty()) taps.emplace(engine, options.script, *options.screenshotAt);
     std::optional<MissionReport> report;
     std::optional<AutoPlayer> player;
     try {
@@ -241,13 +249,13 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         return 1;
     }
 
-    if (!desktop && !options.seconds && !options.autoplay && !screenshot)
+    if (!desktop && !options.seconds && !options.autoplay && !shooting)
         err << "bloomhold: running headless with nobody playing; stop with Ctrl-C\n";
 
     const double frameDelta = runner.FrameDelta();
     // A headless run also ends at its screenshot, so it is simulated as fast as one that has
     // --seconds.
-    const std::optional<double> endAt = options.seconds ? options.seconds : screenshot ? options.screenshotAt : std::nullopt;
+    const std::optional<double> endAt = options.seconds ? options.seconds : shooting ? options.screenshotAt : std::nullopt;
     const double realCap = endAt ? *endAt * kRealSecondsPerGameSecond + kRealSecondsSlack : 0.0;
     const auto pacedStart = SteadyClock::now();
     SaveWatch saveWatch(store.Store(), err);
@@ -270,6 +278,11 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         }
         log.FlushIfDue();
         if (player) player->BeforeFrame();
+        if (taps) {
+            taps->BeforeFrame();
+            if (!taps->Error().empty()) break;
+            if (taps->Done() && screenshot == nullptr) screenshot = takeScreenshot(0.0);
+        }
         if (desktop) {
             if (!desktop->RunFrame()) break;  // the window was closed: the app has quit
         } else {
@@ -282,9 +295,12 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     runner.Quit();
     saveWatch.Check();
 
-    if (screenshot != nullptr && screenshot->Succeeded())
+    if (screenshot != nullptr && screenshot->Succeeded()) {
+        const engine::sdl::DrawCounts& drawn = screenshot->Counts();
         out << "screenshot " << screenshot->File().string() << " at game time " << std::fixed << std::setprecision(2)
-            << engine.clock().GameTime() << " s\n";
+            << engine.clock().GameTime() << " s (" << drawn.pictures << " pictures, " << drawn.placeholders << " placeholders, "
+            << drawn.labels << " of them named" << (drawn.labels > 0 ? ": " + drawn.firstLabel + ", ..." : std::string()) << ")\n";
+    }
     report->FlushLines();
     RunSummary summary = report->Summarize();
     summary.gameSeconds = engine.clock().GameTime();
@@ -293,10 +309,14 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     summary.saved = store.Store().IsSaving();
     summary.notSavedBecause = store.Store().NotSavingBecause();
     out << summary.ToJson() << '\n' << std::flush;
-    if (screenshot != nullptr && !screenshot->Succeeded()) {
-        err << "bloomhold: no screenshot: "
-            << (screenshot->Taken() ? screenshot->Error() : "the run ended before game time " + std::to_string(*options.screenshotAt) + " s")
-            << '\n';
+    if (shooting && (screenshot == nullptr || !screenshot->Succeeded())) {
+        err << "bloomhold: no screenshot: ";
+        if (taps && !taps->Error().empty()) err << taps->Error();
+        else if (screenshot != nullptr && screenshot->Taken()) err << screenshot->Error();
+        else if (taps && taps->Started())
+            err << "the run ended after " << taps->Steps() << " of the " << options.script.size() << " --tap and --wait-for steps";
+        else err << "the run ended before game time " << *options.screenshotAt << " s";
+        err << '\n';
         return 1;
     }
     return 0;

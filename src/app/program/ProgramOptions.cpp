@@ -69,12 +69,34 @@ std::filesystem::path ParseScreenshot(std::string_view text) {
     return std::filesystem::path(std::string(text));
 }
 
+PictureSize ParsePictureSize(std::string_view text) {
+    const auto x = text.find('x');
+    PictureSize size;
+    if (x == std::string_view::npos || !ParseWhole(text.substr(0, x), size.width) || !ParseWhole(text.substr(x + 1), size.height) ||
+        size.width < kPictureSideMin || size.width > kPictureSideMax || size.height < kPictureSideMin || size.height > kPictureSideMax)
+        Fail("--screenshot-size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kPictureSideMin) + " to " +
+             std::to_string(kPictureSideMax) + ", got '" + std::string(text) + "'");
+    return size;
+}
+
+// A button's name, or a path of names ("Window/Button") without empty parts.
+TapStep ParseStep(std::string_view option, std::string_view text) {
+    if (text.empty() || text.front() == '/' || text.back() == '/' || text.find("//") != std::string_view::npos)
+        Fail(std::string(option) + " needs a button's name or a path of names like Window/Button, got '" + std::string(text) + "'");
+    return {std::string(text), option == "--tap"};
+}
+
 // Options that only make sense together.
 void CheckTogether(const ProgramOptions& options) {
     if (!options.screenshot.empty() && !options.screenshotAt) Fail("--screenshot needs --at SECONDS (the game time to take it at)");
     if (options.screenshotAt && options.screenshot.empty()) Fail("--at needs --screenshot FILE (where to write the picture)");
     if (options.screenshotAt && options.seconds && *options.screenshotAt > *options.seconds)
         Fail("--at is after the end of the run (--seconds); the screenshot would never be taken");
+    if (options.screenshotSize && options.screenshot.empty()) Fail("--screenshot-size needs --screenshot FILE");
+    if (!options.script.empty() && options.screenshot.empty())
+        Fail("--tap and --wait-for need --screenshot FILE --at SECONDS (they begin at that game time; the picture follows them)");
+    if (!options.script.empty() && options.autoplay)
+        Fail("--tap and --wait-for do not go with --autoplay (the automatic player would press too)");
 }
 
 std::filesystem::path ParseDataDir(std::string_view text) {
@@ -130,6 +152,10 @@ ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
             options.screenshot = ParseScreenshot(value());
         } else if (name == "--at") {
             options.screenshotAt = ParseAt(value());
+        } else if (name == "--screenshot-size") {
+            options.screenshotSize = ParsePictureSize(value());
+        } else if (name == "--tap" || name == "--wait-for") {
+            options.script.push_back(ParseStep(name, value()));
         } else {
             Fail("unknown option '" + std::string(arg) + "'");
         }
@@ -152,6 +178,13 @@ std::string ProgramUsage() {
            "  --screenshot FILE --at SECONDS\n"
            "                    write a PNG of the screen at that game time, then quit (no\n"
            "                    display needed; works headless and with --autoplay)\n"
+           "  --screenshot-size WxH\n"
+           "                    the screenshot's size in pixels (default: the screen's, 1080x1920)\n"
+           "  --tap NAME        (repeatable, not with --autoplay) from the --at game time on, tap\n"
+           "                    the button NAME (or Window/Button) once it is on the screen, one\n"
+           "                    after another; the screenshot follows a second after the last\n"
+           "  --wait-for NAME   (repeatable, among the --tap steps) wait until the button NAME\n"
+           "                    stands on the screen as for a tap, without tapping it\n"
            "  --debug-panel     show the developer's debug panel (F12 in the window shows and\n"
            "                    hides it)\n";
 }

@@ -11,8 +11,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/program/TapScript.h"
 
 namespace bloomhold {
+
+// A picture's size in pixels.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
 
 struct ProgramOptions {
     bool help = false;
@@ -32,6 +41,12 @@ struct ProgramOptions {
     // (drawn without any display, in a headless run too); empty: none.
     std::filesystem::path screenshot;
     std::optional<double> screenshotAt;
+    // The screenshot's size, the screen's picture scaled to it; none: the screen's own size.
+    std::optional<PictureSize> screenshotSize;
+    // A scripted path of presses (--tap and --wait-for, in order): from `screenshotAt` on, each
+    // named button is tapped as a player would, or waited for (TapScript.h), and the screenshot
+    // is taken once the last step has settled. Not with the automatic player, which would press too.
+    std::vector<TapStep> script;
     // The developer's debug panel shows from the start (collapsed to its FPS button), and F12
     // in the window shows and hides it (without this option F12 works only outside release
     // builds).
@@ -51,5 +66,7 @@ std::string ProgramUsage();
 
 inline constexpr int kFpsMin = 1;
 inline constexpr int kFpsMax = 1000;
+inline constexpr int kPictureSideMin = 16;
+inline constexpr int kPictureSideMax = 8192;
 
 }  // namespace bloomhold

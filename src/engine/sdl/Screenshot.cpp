@@ -14,16 +14,30 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// `picture` scaled to `width` x `height` by linear filtering (each output pixel a blend of the
+// ones under it), or the reason it could not be.
+std::string Scaled(SurfacePtr& picture, int width, int height) {
+    SurfacePtr scaled = MakeTarget(width, height);
+    if (!scaled) return "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture: " + SDL_GetError();
+    if (SDL_SoftStretchLinear(picture.get(), nullptr, scaled.get(), nullptr) != 0)
+        return std::string("cannot scale the picture: ") + SDL_GetError();
+    picture = std::move(scaled);
+    return {};
+}
+
+}  // namespace
+
 std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width, int height, DrawCounts* counts) {
-    if (width <= 0 || height <= 0) {
-        width = Screen::Width();
-        height = Screen::Height();
-    }
+    const int screenWidth = Screen::Width();
+    const int screenHeight = Screen::Height();
     std::string error;
     const auto libraries = SdlLibraries::Acquire(&error);
     if (!libraries) return error;
-    SurfacePtr surface = MakeTarget(width, height);
-    if (!surface) return std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) + " picture: " + SDL_GetError();
+    SurfacePtr surface = MakeTarget(screenWidth, screenHeight);
+    if (!surface)
+        return "cannot make a " + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " picture: " + SDL_GetError();
     {
         RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) return std::string("SDL's software renderer does not start: ") + SDL_GetError();
@@ -33,6 +47,8 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
         DrawCurrentGui(renderer.get());
         SDL_RenderPresent(renderer.get());
     }
+    if (width > 0 && height > 0 && (width != screenWidth || height != screenHeight))
+        if (std::string why = Scaled(surface, width, height); !why.empty()) return why;
     if (file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -42,14 +58,15 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
     return {};
 }
 
-ScreenshotAt::ScreenshotAt(std::filesystem::path file, double gameSeconds) : file_(std::move(file)), at_(gameSeconds) {}
+ScreenshotAt::ScreenshotAt(std::filesystem::path file, double gameSeconds, int width, int height)
+    : file_(std::move(file)), at_(gameSeconds), width_(width), height_(height) {}
 
 void ScreenshotAt::Render() {
     if (taken_) return;
     Engine& engine = Engine::Current();
     if (engine.clock().GameTime() + 1e-9 < at_) return;
     taken_ = true;
-    error_ = SaveScreenshot(engine.scene(), file_);
+    error_ = SaveScreenshot(engine.scene(), file_, width_, height_, &counts_);
     if (error_.empty())
         Log::Info("screenshot written to " + file_.string(), "sdl");
     else

@@ -1,12 +1,14 @@
 #pragma once
 // Screenshots of the scene without any display: the picture the window would show, drawn by
-// SDL's software renderer on an in-memory surface of the engine's screen size, written as PNG.
+// SDL's software renderer on an in-memory surface of the engine's screen size, written as PNG
+// (scaled to another size on request).
 // Works in headless runs (no video driver is opened at all).
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/FrameService.h"
+#include "engine/sdl/DrawCounts.h"
 
 namespace engine {
 class Scene;
@@ -14,11 +16,9 @@ class Scene;
 
 namespace engine::sdl {
 
-struct DrawCounts;
-
-// Draws `scene` at `width` x `height` pixels (the engine's screen size when 0) and writes the
-// PNG; `counts` (when given) receives what the drawer counted. Returns an empty string when
-// the file was written, otherwise what went wrong.
+// Draws `scene` at the engine's screen size and writes the PNG, scaled to `width` x `height`
+// pixels when those are given (0: the screen's size); `counts` (when given) receives what the
+// drawer counted. Returns an empty string when the file was written, otherwise what went wrong.
 std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file, int width = 0, int height = 0,
                            DrawCounts* counts = nullptr);
 
@@ -27,21 +27,27 @@ std::string SaveScreenshot(const Scene& scene, const std::filesystem::path& file
 // Taken() (the file is written, or Error() says why not).
 class ScreenshotAt : public FrameService {
 public:
-    ScreenshotAt(std::filesystem::path file, double gameSeconds);
+    // `width` x `height`: the picture's size (0: the screen's).
+    ScreenshotAt(std::filesystem::path file, double gameSeconds, int width = 0, int height = 0);
 
     bool Taken() const { return taken_; }
     bool Succeeded() const { return taken_ && error_.empty(); }
     const std::string& Error() const { return error_; }
     const std::filesystem::path& File() const { return file_; }
     double AtGameSeconds() const { return at_; }
+    // What the picture was made of, once taken.
+    const DrawCounts& Counts() const { return counts_; }
 
     void Render() override;
 
 private:
     std::filesystem::path file_;
     double at_;
+    int width_;
+    int height_;
     bool taken_ = false;
     std::string error_;
+    DrawCounts counts_;
 };
 
 }  // namespace engine::sdl
