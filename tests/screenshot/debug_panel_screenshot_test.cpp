@@ -17,17 +17,17 @@
 
 namespace {
 
-using shottest::Png;
+using screenshot_test::Png;
 
 class DebugPanelPicture : public ::testing::Test {
 protected:
     int Run(const std::vector<std::string>& args) {
-        const shottest::ProgramRun run = shottest::RunProgram(args);
+        const screenshot_test::ProgramRun run = screenshot_test::RunProgram(args);
         err_ = run.err;
         return run.code;
     }
 
-    shottest::ScratchDir dir_{"panel-shot"};
+    screenshot_test::ScratchDir dir_{"panel-shot"};
     std::string err_;
 };
 
@@ -68,7 +68,7 @@ TEST_F(DebugPanelPicture, AClickOnFpsCoversTheWholeScreen) {
         runner.Step();
         const auto file = dir_ / "expanded.png";
         ASSERT_EQ(engine::sdl::SaveScreenshot(runner.scene(), file), "");
-        shottest::KeepToLookAt(file, "debug-panel-expanded.png");
+        screenshot_test::KeepToLookAt(file, "debug-panel-expanded.png");
         const Png shot(file);
         ASSERT_TRUE(shot.Loaded());
         // The window's dark background reaches the bottom-right corner.

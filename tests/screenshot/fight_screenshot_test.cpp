@@ -43,8 +43,8 @@ namespace {
 
 using bloomhold::PlaceholderKind;
 
-using shottest::Near;
-using shottest::Png;
+using screenshot_test::Near;
+using screenshot_test::Png;
 
 // Where a sprite lies on the screen through the camera whose view holds it.
 struct OnScreen {
@@ -184,7 +184,7 @@ protected:
         runner_->Step();
     }
 
-    shottest::ScratchDir dir_{"fight-shot"};
+    screenshot_test::ScratchDir dir_{"fight-shot"};
     std::unique_ptr<engine::PreferenceStore> previousStore_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     bloomhold::GameScene game_;
@@ -227,7 +227,7 @@ TEST_F(FightScreenshotTest, TheFieldAZombieAndTheHeroAreDrawnWhereTheSceneHasThe
     const std::filesystem::path file = dir_ / "fight.png";
     engine::sdl::DrawCounts drawn;
     ASSERT_EQ(engine::sdl::SaveScreenshot(scene, file, 0, 0, &drawn), "");
-    shottest::KeepToLookAt(file, "fight.png");
+    screenshot_test::KeepToLookAt(file, "fight.png");
     // Every sprite with a name has its picture: none is drawn as a labelled placeholder.
     EXPECT_GT(drawn.pictures, 20);
     EXPECT_EQ(drawn.labels, 0) << "the first: " << drawn.firstLabel;

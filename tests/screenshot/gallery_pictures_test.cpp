@@ -39,10 +39,10 @@ protected:
     void Shoot(const std::string& name, std::vector<std::string> args) {
         const auto file = dir_ / (name + ".png");
         args.insert(args.end(), {"--headless", "--screenshot", file.string(), "--screenshot-size", "540x960"});
-        const shottest::ProgramRun run = shottest::RunProgram(args);
+        const screenshot_test::ProgramRun run = screenshot_test::RunProgram(args);
         ASSERT_EQ(run.code, 0) << run.err;
-        shottest::KeepToLookAt(file, name + ".png");
-        const shottest::Png png(file);
+        screenshot_test::KeepToLookAt(file, name + ".png");
+        const screenshot_test::Png png(file);
         ASSERT_TRUE(png.Loaded()) << name;
         EXPECT_EQ(png.Width(), 540);
         EXPECT_GT(png.DistinctColours(12), 12) << name << " is nearly blank";
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(drawn.named, 0) << name << ": a placeholder is drawn for the sprite " << drawn.firstNamed;
     }
 
-    shottest::ScratchDir dir_{"gallery"};
+    screenshot_test::ScratchDir dir_{"gallery"};
 };
 
 TEST_F(GalleryPictures, AFightAndTheMainScreenShowEveryNamedSpriteDrawn) {
@@ -59,8 +59,8 @@ TEST_F(GalleryPictures, AFightAndTheMainScreenShowEveryNamedSpriteDrawn) {
     Shoot("fight", {"--autoplay", "--seed", "7", "--data-dir", (dir_ / "new").string(), "--at", "60"});
     // A saved game some missions on, opened again: the main screen over its fight.
     const std::string data = (dir_ / "played").string();
-    const shottest::ProgramRun played =
-        shottest::RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", data, "--seconds", "240"});
+    const screenshot_test::ProgramRun played =
+        screenshot_test::RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", data, "--seconds", "240"});
     ASSERT_EQ(played.code, 0) << played.err;
     Shoot("main", {"--seed", "7", "--data-dir", data, "--at", "3.5"});
 }

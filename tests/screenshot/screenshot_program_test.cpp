@@ -73,13 +73,13 @@ TEST(ScreenshotOptions, TheFileAndTheGameTimeGoTogether) {
 class ScreenshotRun : public ::testing::Test {
 protected:
     int Run(const std::vector<std::string>& args) {
-        const shottest::ProgramRun run = shottest::RunProgram(args);
+        const screenshot_test::ProgramRun run = screenshot_test::RunProgram(args);
         out_ = run.out;
         err_ = run.err;
         return run.code;
     }
 
-    shottest::ScratchDir dir_{"shot-run"};
+    screenshot_test::ScratchDir dir_{"shot-run"};
     std::string out_, err_;
 };
 
@@ -91,7 +91,7 @@ TEST_F(ScreenshotRun, AHeadlessAutoplayRunWritesThePictureAtItsGameTimeAndQuits)
         << err_;
     EXPECT_NE(out_.find("screenshot " + file.string() + " at game time 9.0"), std::string::npos) << out_;
     EXPECT_NE(out_.find("\"game_seconds\":9.0"), std::string::npos) << out_;
-    const shottest::Png png(file);
+    const screenshot_test::Png png(file);
     ASSERT_TRUE(png.Loaded()) << IMG_GetError();
     EXPECT_EQ(png.Width(), 1080);
     EXPECT_EQ(png.Height(), 1920);
@@ -110,7 +110,7 @@ TEST_F(ScreenshotRun, TheScaledPictureIsTheScreensPictureAtItsSize) {
                        shot.file.string(), "--at", "9", "--screenshot-size", shot.size}),
                   0)
             << err_;
-    const shottest::Png big(full), small(half);
+    const screenshot_test::Png big(full), small(half);
     ASSERT_TRUE(big.Loaded() && small.Loaded());
     ASSERT_EQ(small.Width(), 540);
     ASSERT_EQ(small.Height(), 960);
@@ -118,10 +118,10 @@ TEST_F(ScreenshotRun, TheScaledPictureIsTheScreensPictureAtItsSize) {
     int far = 0;
     for (int y = 0; y < 960; y += 7)
         for (int x = 0; x < 540; x += 7) {
-            const shottest::Rgb a = big.AtTopLeft(2 * x, 2 * y), b = big.AtTopLeft(2 * x + 1, 2 * y);
-            const shottest::Rgb c = big.AtTopLeft(2 * x, 2 * y + 1), d = big.AtTopLeft(2 * x + 1, 2 * y + 1);
-            const shottest::Rgb blend{(a.r + b.r + c.r + d.r) / 4, (a.g + b.g + c.g + d.g) / 4, (a.b + b.b + c.b + d.b) / 4};
-            far += shottest::Near(small.AtTopLeft(x, y), blend, 24) ? 0 : 1;
+            const screenshot_test::Rgb a = big.AtTopLeft(2 * x, 2 * y), b = big.AtTopLeft(2 * x + 1, 2 * y);
+            const screenshot_test::Rgb c = big.AtTopLeft(2 * x, 2 * y + 1), d = big.AtTopLeft(2 * x + 1, 2 * y + 1);
+            const screenshot_test::Rgb blend{(a.r + b.r + c.r + d.r) / 4, (a.g + b.g + c.g + d.g) / 4, (a.b + b.b + c.b + d.b) / 4};
+            far += screenshot_test::Near(small.AtTopLeft(x, y), blend, 24) ? 0 : 1;
         }
     EXPECT_LT(far, 60) << "of " << (540 / 7 + 1) * (960 / 7 + 1) << " samples";
 }
@@ -137,13 +137,13 @@ TEST_F(ScreenshotRun, AScriptedTapOpensAScreenBeforeThePictureAndAMissingButtonI
     ASSERT_EQ(Run({"--headless", "--seed", "7", "--data-dir", data, "--screenshot", hero.string(), "--at", "1", "--tap", "BtnPlayer"}), 0)
         << err_;
     EXPECT_NE(out_.find("screenshot " + hero.string() + " at game time"), std::string::npos) << out_;
-    shottest::KeepToLookAt(hero, "tapped-hero.png");
+    screenshot_test::KeepToLookAt(hero, "tapped-hero.png");
     // The hero screen covers the middle of the main screen.
-    const shottest::Png before(main), after(hero);
+    const screenshot_test::Png before(main), after(hero);
     ASSERT_TRUE(before.Loaded() && after.Loaded());
     int changed = 0, samples = 0;
     for (int y = 400; y < 1500; y += 50)
-        for (int x = 100; x < 1000; x += 50, ++samples) changed += shottest::Near(before.AtTopLeft(x, y), after.AtTopLeft(x, y), 12) ? 0 : 1;
+        for (int x = 100; x < 1000; x += 50, ++samples) changed += screenshot_test::Near(before.AtTopLeft(x, y), after.AtTopLeft(x, y), 12) ? 0 : 1;
     EXPECT_GT(changed, samples / 2);
 
     const auto none = dir_ / "none.png";

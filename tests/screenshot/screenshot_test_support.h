@@ -23,7 +23,7 @@
 #include "app/program/GameProgram.h"
 #include "engine/core/Math.h"
 
-namespace shottest {
+namespace screenshot_test {
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -132,4 +132,4 @@ inline void KeepToLookAt(const std::filesystem::path& file, std::string_view as)
     std::filesystem::copy_file(file, std::filesystem::path(keep) / as, std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
-}  // namespace shottest
+}  // namespace screenshot_test
