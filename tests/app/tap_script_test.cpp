@@ -4,7 +4,6 @@
 // reach (missing, switched off, or covered).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,16 +12,15 @@
 #include "UIFrameWork/mask/UIMaskManager.h"
 #include "app/program/TapScript.h"
 #include "app/scene/GameScene.h"
-#include "engine/assets/TextAssets.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/fight/GameStateStore.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
+#include "support/ProcessGuard.h"
 
 namespace {
 
@@ -32,11 +30,9 @@ using bloomhold::WindowName;
 
 class TapScriptTest : public ::testing::Test {
 protected:
+    process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 3};  // first, so it ends last
+
     void SetUp() override {
-        previousRoot_ = engine::TextAssets::Root();
-        engine::TextAssets::SetRoot(BLOOMHOLD_ASSETS_DIR);
-        engine::Random::Global().Seed(3);
-        bloomhold::Singletons::ResetAll();
         runner_ = std::make_unique<engine::HeadlessRunner>();
         // A returning player past the tutorial with the hero and the pets open, the quests not.
         bloomhold::GuideProgress& guides = bloomhold::GuideProgress::Instance();
@@ -58,8 +54,7 @@ protected:
     }
     void TearDown() override {
         runner_.reset();
-        bloomhold::Singletons::ResetAll();
-        engine::TextAssets::SetRoot(previousRoot_);
+        bloomhold::Singletons::ResetAll();  // while the memory store is still there
     }
 
     // Runs frames, the script's finger before each, until it is done (at most a minute).
@@ -78,9 +73,6 @@ protected:
     engine::ScopedWallClock installedClock_{clock_};
     std::unique_ptr<engine::HeadlessRunner> runner_;
     bloomhold::GameScene game_;
-
-private:
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(TapScriptTest, FromItsGameTimeItTapsTheNamedButtonsInOrderAsAFingerWould) {
