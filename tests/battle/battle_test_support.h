@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hooks/BattleHooks.h"
+#include "battle/hooks/IGuideTriggers.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/assets/TextAssets.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -59,6 +63,22 @@ struct HookLog {
     std::vector<int> ratePositions;
     int questPasses = 0;
     bool guiding = false;
+    // The tutorial's answer to a trigger key (none: no guide starts).
+    std::function<bool(const std::string& name)> startsGuide;
+};
+
+// The tutorial's trigger seam, answered for a test: it logs each key into its HookLog.
+class GuideTriggersStandIn final : public engine::Component, public bloomhold::IGuideTriggers {
+public:
+    explicit GuideTriggersStandIn(HookLog& log) : log_(&log) {}
+    bool CheckTrigger(const std::string& type, std::int32_t value) override {
+        log_->triggers.push_back(type + ":" + std::to_string(value));
+        return log_->startsGuide && log_->startsGuide(type);
+    }
+    void CheckResumeGuide() override {}
+
+private:
+    HookLog* log_;
 };
 
 class BattleTest : public ::testing::Test {
@@ -182,9 +202,7 @@ private:
         bloomhold::BattleHooks& h = bloomhold::BattleHooks::Instance();
         subs_.emplace_back(h.randomCreateOneBullet.Subscribe([this] { ++hooks.beans; }));
         subs_.emplace_back(h.createBullets.Subscribe([this](int n) { hooks.rewardBeans.push_back(n); }));
-        subs_.emplace_back(h.guideCheckTrigger.Subscribe([this](const std::string& name, int value, bool&) {
-            hooks.triggers.push_back(name + ":" + std::to_string(value));
-        }));
+        h.guide.Install(Scene().CreateObject("GuideTriggersStandIn").AddComponent<GuideTriggersStandIn>(hooks));
         platform_test::InstallGuideStandIn(Scene(), hooks.guiding);
         subs_.emplace_back(h.showDamage.Subscribe(
             [this](const std::string& amount, engine::Vec3, int, bloomhold::DamageType) { hooks.damages.push_back(amount); }));

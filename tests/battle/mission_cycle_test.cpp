@@ -173,8 +173,7 @@ TEST_F(MissionCycleTest, ARebirthResetsTheRunToMissionOne) {
 }
 
 TEST_F(MissionCycleTest, AGuideStepHoldsTheRebirthUntilItEnds) {
-    auto hold = bloomhold::BattleHooks::Instance().guideCheckTrigger.Subscribe(
-        [](const std::string& name, int, bool& started) { started = started || name == "rebornIng"; });
+    hooks.startsGuide = [](const std::string& name) { return name == "rebornIng"; };
     BeginMission(30);
     Controller().StartReborn();
     Runner().RunForGameSeconds(5.0);
@@ -182,7 +181,7 @@ TEST_F(MissionCycleTest, AGuideStepHoldsTheRebirthUntilItEnds) {
     Controller().PlayRebornHideAni();
     Runner().RunForGameSeconds(1.0);
     EXPECT_EQ(Progress().CurMission.GetValue(), 1);
-    hold.Cancel();
+    hooks.startsGuide = nullptr;
 }
 
 TEST_F(MissionCycleTest, TheRebirthEndTriggersFollowTheirKeys) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "foundation/stores/GuideProgress.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/QuestData.h"
@@ -25,6 +28,16 @@ using bloomhold::PlayerProgress;
 
 // (event name, JSON text) as sent to the native side.
 using Sent = std::pair<std::string, std::string>;
+
+// The game controller's part of the play-time seam, answered for a test.
+class PlayTimeStandIn final : public engine::Component, public bloomhold::IPlayTime {
+public:
+    explicit PlayTimeStandIn(std::function<void()> recompute) : recompute_(std::move(recompute)) {}
+    void CalculatePlayTime() override { recompute_(); }
+
+private:
+    std::function<void()> recompute_;
+};
 
 class AnalyticsTest : public platform_test::PlatformTest {
 protected:
@@ -223,12 +236,12 @@ TEST_F(AnalyticsTest, ProgressEventsFireAtTheirMissions) {
 
 TEST_F(AnalyticsTest, ThePlayTimeIsBroughtUpToDateBeforeItIsReported) {
     engine::GameObject& controller = runner().scene().CreateObject("GameController");
-    auto& owner = controller.AddComponent<engine::Component>();
     int recomputed = 0;
-    bloomhold::PlatformHooks::Instance().calculatePlayTime.Subscribe(owner, [&recomputed] {
+    auto& clock = controller.AddComponent<PlayTimeStandIn>([&recomputed] {
         ++recomputed;
         PlayerProgress::Instance().SpendSecond.SetValue(3725.f);
     });
+    bloomhold::PlatformHooks::Instance().playTime.Install(clock);
     PlayerProgress::Instance().CurMission.SetValue(100);
     bloomhold::QuestData::Instance().SetQuestMaxMission(0);
     Analytics::LogProgressEvents();

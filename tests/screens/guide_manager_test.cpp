@@ -255,7 +255,7 @@ TEST(GuideManagerTest, ResumeFollowsTheFirstRowsRule) {
         f.Store().SetInt("CurGuideId", c.guide);
         f.Store().SetInt("CurGuideStepId", c.step);
         if (c.done) f.Store().SetInt("Guided_" + std::to_string(c.guide), 1);
-        bloomhold::BattleHooks::Instance().guideCheckResume.Raise();
+        bloomhold::BattleHooks::Instance().CheckGuideResume();
         EXPECT_EQ(f.Guide().IsGuiding(), c.resumes);
         EXPECT_EQ(events.begins, c.resumes ? 1 : 0);
         if (!c.resumes) continue;

@@ -157,7 +157,7 @@ void GameController::Idle() {
     const std::int32_t mission = Progress().CurMission.GetValue();
     if (isFirstIdle_ && mission == 1) {
         Hooks().CheckGuideTrigger("gameStart", 0);
-        Hooks().guideCheckResume.Raise();
+        Hooks().CheckGuideResume();
         isFirstIdle_ = false;
     }
     CancelInvoke("FightBegin");

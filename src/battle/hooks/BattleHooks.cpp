@@ -5,9 +5,12 @@
 namespace bloomhold {
 
 bool BattleHooks::CheckGuideTrigger(const std::string& name, std::int32_t value) {
-    bool started = false;
-    guideCheckTrigger.Raise(name, value, started);
-    return started;
+    IGuideTriggers* triggers = guide.Get();
+    return triggers != nullptr && triggers->CheckTrigger(name, value);
+}
+
+void BattleHooks::CheckGuideResume() {
+    if (IGuideTriggers* triggers = guide.Get()) triggers->CheckResumeGuide();
 }
 
 bool BattleHooks::IsGuiding() const { return PlatformHooks::Instance().IsGuiding(); }

@@ -1,9 +1,10 @@
 #pragma once
 // The calls the battle spine makes into parts of the game that sit above it (the tutorial,
-// quests, the rating prompt) or that are built beside it later (drops, pets, skills,
-// emotions, damage numbers, currency fly-ins, video boosts). Each is an event: the owning
-// class subscribes with itself as owner, and the engine drops the subscription when it is
-// destroyed. With nothing subscribed a call does nothing, except where noted below.
+// quests, the rating prompt) or that are built beside it (drops, pets, skills, emotions,
+// damage numbers, currency fly-ins, video boosts). The tutorial is one installed seam; the
+// rest are events: the owning class subscribes with itself as owner, and the engine drops the
+// subscription when it is destroyed. With nothing subscribed a call does nothing, except
+// where noted below.
 // Queries hand an answer slot to the listeners (the StoreHooks pattern); unanswered they
 // read as "no".
 // Main thread only; plain singleton, fresh with each engine.
@@ -13,8 +14,10 @@
 #include <string>
 
 #include "battle/enemy/DamageType.h"
+#include "battle/hooks/IGuideTriggers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/session/RewardData.h"
 
@@ -26,10 +29,8 @@ namespace bloomhold {
 
 class BattleHooks final : public Singleton<BattleHooks> {
 public:
-    // ---- Tutorial (GuideManager).
-    // CheckTrigger(name, value): set `started` when a guide step started.
-    engine::Event<const std::string&, std::int32_t, bool&> guideCheckTrigger;
-    engine::Event<> guideCheckResume;
+    // ---- Tutorial (GuideManager), installed by the guide scene's builder.
+    Seam<IGuideTriggers> guide;
     // GuideManager.OnGuideBegin: a guide step begins (the fight touch lets go of a press).
     engine::Event<> guideBegin;
 
@@ -71,7 +72,9 @@ public:
     engine::Event<engine::Vec3, const std::function<void()>&, bool&> spawnCoin;
 
     // ---- Answers and calls with a fallback.
+    // The tutorial's CheckTrigger (false while nobody answers) and CheckResumeGuide.
     bool CheckGuideTrigger(const std::string& name, std::int32_t value);
+    void CheckGuideResume();
     // Whether a guide step runs (rises and walks hold then): the platform hooks' one guide seam.
     bool IsGuiding() const;
     bool CanShowRateWindow(std::int32_t position);

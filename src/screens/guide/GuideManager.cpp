@@ -74,11 +74,6 @@ engine::Event<>& GuideManager::OnGuideEnded() { return GuideSignals::Instance().
 void GuideManager::Init() {
     SingletonComponent<GuideManager>::Init();
     if (GuideManager::Instance().Get() != this) return;  // a second manager stays idle
-    BattleHooks& battle = BattleHooks::Instance();
-    battle.guideCheckTrigger.Subscribe(*this, [this](const std::string& type, std::int32_t value, bool& started) {
-        started = CheckTrigger(type, value) || started;
-    });
-    battle.guideCheckResume.Subscribe(*this, [this] { CheckResumeGuide(); });
 }
 
 GuideWindow* GuideManager::Overlay(std::string_view name) const {

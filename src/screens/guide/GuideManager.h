@@ -13,9 +13,9 @@
 // to 0 only when a guide completes. CheckResumeGuide brings a stored guide back at its stored
 // step when its first row allows resuming.
 //
-// Wiring (done at creation): the battle hooks' guideCheckTrigger and guideCheckResume answer
-// here; OnGuideBegin also raises the battle hooks' guideBegin. It answers the platform hooks'
-// guide seam (whether a step runs) once BuildGuideScene installs it. The events themselves live in GuideSignals.
+// Wiring: BuildGuideScene installs the first manager in the battle hooks' guide seam (trigger
+// keys, resuming) and the platform hooks' one (whether a step runs); OnGuideBegin also raises
+// the battle hooks' guideBegin. The events themselves live in GuideSignals.
 //
 // A step's completion runs once: a second completion of the same step (a stale overlay press,
 // a late claim) does nothing. A step whose overlay finds no window or button to point at (a
@@ -34,13 +34,14 @@
 #include <string>
 #include <string_view>
 
+#include "battle/hooks/IGuideTriggers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/tables/MetaRows.h"
-#include "platform/hooks/GuideState.h"
+#include "platform/hooks/IGuideState.h"
 
 namespace engine {
 class GameObject;
@@ -88,7 +89,7 @@ struct GuideActions {
     static GuideActions Game();
 };
 
-class GuideManager : public SingletonComponent<GuideManager>, public IGuideState {
+class GuideManager : public SingletonComponent<GuideManager>, public IGuideState, public IGuideTriggers {
 public:
     static constexpr double kGuideSkillSeconds = 5.0;
 
@@ -97,10 +98,10 @@ public:
 
     // Starts the guide waiting for this key when it is not done; false for a key no pending
     // guide uses. Does not look at IsGuiding: another guide may start over a running one.
-    bool CheckTrigger(const std::string& type, std::int32_t value);
+    bool CheckTrigger(const std::string& type, std::int32_t value) override;
     // CheckTrigger after `delay` seconds of game time.
     void DelayCheckTrigger(float delay, std::string type, std::int32_t value);
-    void CheckResumeGuide();
+    void CheckResumeGuide() override;
     // Ends the step on screen (after its delay, if any). A completion handed out for a step
     // that is no longer on screen, or given a second time, does nothing.
     void NextStep();

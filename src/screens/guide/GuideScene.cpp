@@ -5,6 +5,7 @@
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/scene/UiRoot.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
+#include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -203,9 +204,11 @@ engine::Ref<GuideManager> BuildGuideScene(const UiRoot& ui) {
         self->SetSiblingIndex(below->SiblingIndex() + 1);
     };
     GuideManager& manager = root.AddComponent<GuideManager>(std::move(refs));
-    // The first manager answers whether a step runs; a second one stays idle.
-    Seam<IGuideState>& guide = PlatformHooks::Instance().guide;
-    if (!guide) guide.Install(manager);
+    // The first manager answers the battle and the platform; a second one stays idle.
+    Seam<IGuideTriggers>& triggers = BattleHooks::Instance().guide;
+    if (!triggers) triggers.Install(manager);
+    Seam<IGuideState>& state = PlatformHooks::Instance().guide;
+    if (!state) state.Install(manager);
     return &manager;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "platform/hooks/GuideState.h"
+#include "platform/hooks/IGuideState.h"
 #include "platform/hooks/PlatformHooks.h"
 
 namespace platform_test {
