@@ -134,7 +134,7 @@ TEST_F(MetaRewardsAcceptanceTest, AHundredKillsCompleteTheKillQuestItsClaimFollo
     std::int32_t zombie = 0;
     for (const auto& [id, row] : bloomhold::ConfigTables::Get().enemyInfos)
         if (row.enemyType != 2) zombie = id;
-    for (int i = 0; i < 100; ++i) bloomhold::BattleHooks::Instance().questKillEnemy.Raise(zombie);
+    for (int i = 0; i < 100; ++i) bloomhold::BattleHooks::Instance().quests->KillEnemy(zombie);
     Runner().Step();
     EXPECT_TRUE(quests.FindQuest(101)->IsCompleted());
     EXPECT_TRUE(redPoint->ActiveSelf());

@@ -18,6 +18,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hooks/BattleHooks.h"
+#include "battle/hooks/IBattleQuests.h"
 #include "battle/hooks/IGuideTriggers.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/assets/TextAssets.h"
@@ -62,6 +63,7 @@ struct HookLog {
     std::vector<bloomhold::RewardData> boxes;
     std::vector<int> ratePositions;
     int questPasses = 0;
+    std::vector<std::int32_t> questUpgrades;  // pets raised, as the quests hear it
     bool guiding = false;
     // The tutorial's answer to a trigger key (none: no guide starts).
     std::function<bool(const std::string& name)> startsGuide;
@@ -76,6 +78,19 @@ public:
         return log_->startsGuide && log_->startsGuide(type);
     }
     void CheckResumeGuide() override {}
+
+private:
+    HookLog* log_;
+};
+
+// The quests' seam, answered for a test: it logs mission clears and pet upgrades.
+class QuestsStandIn final : public engine::Component, public bloomhold::IBattleQuests {
+public:
+    explicit QuestsStandIn(HookLog& log) : log_(&log) {}
+    void KillEnemy(std::int32_t) override {}
+    void PassMission() override { ++log_->questPasses; }
+    void ReloadMission() override {}
+    void PetUpgrade(std::int32_t petId) override { log_->questUpgrades.push_back(petId); }
 
 private:
     HookLog* log_;
@@ -210,7 +225,7 @@ private:
             h.createBox.Subscribe([this](const bloomhold::RewardData& r, engine::Vec3) { hooks.boxes.push_back(r); }));
         subs_.emplace_back(h.rateCanShow.Subscribe([](int, bool& yes) { yes = true; }));
         subs_.emplace_back(h.rateSetPosition.Subscribe([this](int p) { hooks.ratePositions.push_back(p); }));
-        subs_.emplace_back(h.questPassMission.Subscribe([this] { ++hooks.questPasses; }));
+        h.quests.Install(Scene().CreateObject("QuestsStandIn").AddComponent<QuestsStandIn>(hooks));
     }
 
     std::shared_ptr<bloomhold::ConfigTables> tables_;

@@ -150,10 +150,11 @@ protected:
 
     std::vector<HitRecord> hits;
     std::vector<bool> saleEntries;
-    std::vector<std::int32_t> questUpgrades;
+    std::vector<std::int32_t>& questUpgrades = hooks.questUpgrades;  // the quests' stand-in's log
 
 private:
-    // Records the hits, the sale entry and the quest reports (again after a restart).
+    // Records the hits and the sale entry (again after a restart); the quest reports are the
+    // battle fixture's.
     void Watch() {
         subs_.clear();
         subs_.emplace_back(bloomhold::BattleHooks::Instance().showDamage.Subscribe(
@@ -162,8 +163,6 @@ private:
             }));
         subs_.emplace_back(bloomhold::PetHooks::Instance().showPetOnSalePart.Subscribe(
             [this](bool shown) { saleEntries.push_back(shown); }));
-        subs_.emplace_back(bloomhold::PetHooks::Instance().questPetUpgrade.Subscribe(
-            [this](std::int32_t petId) { questUpgrades.push_back(petId); }));
     }
 
     bloomhold::Dbg::DEBUGLEVEL previousLevel_ = bloomhold::Dbg::DEBUGLEVEL::DEBUG;

@@ -41,7 +41,7 @@ protected:
         return 0;
     }
     void Kill(std::int32_t enemyId, int times) {
-        for (int i = 0; i < times; ++i) bloomhold::BattleHooks::Instance().questKillEnemy.Raise(enemyId);
+        for (int i = 0; i < times; ++i) bloomhold::BattleHooks::Instance().quests->KillEnemy(enemyId);
     }
 
     // The starting pets already meet the first pet quests; these tests start with one pet.

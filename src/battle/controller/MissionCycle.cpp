@@ -78,7 +78,7 @@ void GameController::Clear() {
     const MissionInfo& row = ConfigTables::Get().missionInfos.At(mission);
     Hooks().createBullets.Raise(row.rewardBullet);
     BestMission::RecordClear(mission);
-    Hooks().questPassMission.Raise();
+    if (IBattleQuests* quests = Hooks().quests.Get()) quests->PassMission();
     if (mission == 15 && Guides().IsRebornUnlocked() && Hooks().CanShowRateWindow(1)) ShowRateWindow(1);
     Hooks().emotionPassMission.Raise();
     GameSession::Instance().isRetriedByVideo = false;
@@ -212,7 +212,7 @@ void GameController::ReloadMission() {
     ResetPlayTime();
     Progress().ResetForRebirth();
     SkillBook::Instance().ResetSkills();
-    Hooks().questReloadMission.Raise();
+    if (IBattleQuests* quests = Hooks().quests.Get()) quests->ReloadMission();
     Hooks().videoCoinRateReloadMission.Raise();
     OnReloadMission.Raise();
     Idle();

@@ -269,7 +269,7 @@ void Enemy::Die() {
     if (isBoss_) PlayBattleSound("BossDied" + std::to_string(DateRandomUtil::RandomRange(1, 3)));
     if (isStopped_) ResumeMove();
     EnemyManager::Instance()->OnEnemyDead(enemyId_);
-    Hooks().questKillEnemy.Raise(Id());
+    if (IBattleQuests* quests = Hooks().quests.Get()) quests->KillEnemy(Id());
     DestroyCarriedPet();
     PlayDeath();
     DropRewards();

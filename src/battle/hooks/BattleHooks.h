@@ -1,8 +1,8 @@
 #pragma once
 // The calls the battle spine makes into parts of the game that sit above it (the tutorial,
 // quests, the rating prompt) or that are built beside it (drops, pets, skills, emotions,
-// damage numbers, currency fly-ins, video boosts). The tutorial is one installed seam; the
-// rest are events: the owning class subscribes with itself as owner, and the engine drops the
+// damage numbers, currency fly-ins, video boosts). The tutorial and the quests are installed
+// seams; the rest are events: the owning class subscribes with itself as owner, and the engine drops the
 // subscription when it is destroyed. With nothing subscribed a call does nothing, except
 // where noted below.
 // Queries hand an answer slot to the listeners (the StoreHooks pattern); unanswered they
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "battle/enemy/DamageType.h"
+#include "battle/hooks/IBattleQuests.h"
 #include "battle/hooks/IGuideTriggers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -34,10 +35,8 @@ public:
     // GuideManager.OnGuideBegin: a guide step begins (the fight touch lets go of a press).
     engine::Event<> guideBegin;
 
-    // ---- Quests (QuestManager).
-    engine::Event<> questPassMission;
-    engine::Event<> questReloadMission;
-    engine::Event<std::int32_t> questKillEnemy;  // the zombie's EnemyInfo id
+    // ---- Quests (QuestManager), installed by the meta scene's builder.
+    Seam<IBattleQuests> quests;
 
     // ---- Rating prompt (RateWindow).
     engine::Event<std::int32_t, bool&> rateCanShow;  // position, answer

@@ -1,6 +1,6 @@
 #pragma once
-// The calls the pets make into the screens and quests above the battle: the main screen's
-// pet-sale entry and the quest manager's pet-upgrade count. Each is an event: the owner
+// The call the pets make into the screens above the battle: the main screen's pet-sale entry
+// (the quest manager hears of pet upgrades through BattleHooks::quests). Each is an event: the owner
 // subscribes with itself as owner and the engine drops the subscription when it is destroyed.
 // With nothing subscribed a call does nothing. Main thread only; plain singleton, fresh with
 // each engine.
@@ -16,8 +16,6 @@ class PetHooks final : public Singleton<PetHooks> {
 public:
     // MainWindow.ShowPetOnSalePart(show): the sale entry of the main screen.
     engine::Event<bool> showPetOnSalePart;
-    // QuestManager.PetUpgrade(petId): a pet was raised by one level.
-    engine::Event<std::int32_t> questPetUpgrade;
 };
 
 }  // namespace bloomhold

@@ -222,7 +222,7 @@ void PetManager::UpgradePet(std::int32_t petId) {
     Pets().PetLevel.SetAt(petId, Pets().GetPetLevel(petId) + 1);
     if (Pets().ActivePets.ContainsKey(petId))
         if (Pet* pet = GetLoadedPet(petId)) pet->Upgrade();
-    PetHooks::Instance().questPetUpgrade.Raise(petId);
+    if (IBattleQuests* quests = BattleHooks::Instance().quests.Get()) quests->PetUpgrade(petId);
     RefreshLevelBadges();
 }
 

@@ -30,6 +30,12 @@ public:
     // The installed answerer while it lives, else nullptr.
     I* Get() const { return (life_ && life_->alive) ? answerer_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    // The answerer; an empty seam throws engine::MissingObjectError (never undefined behaviour).
+    I* operator->() const {
+        I* answerer = Get();
+        if (answerer == nullptr) throw engine::MissingObjectError("nobody answers this seam");
+        return answerer;
+    }
 
 private:
     std::shared_ptr<const engine::detail::Liveness> life_;

@@ -36,18 +36,13 @@ bool QuestManager::GateOpen() { return GuideProgress::Instance().IsQuestUnlocked
 void QuestManager::Init() {
     SingletonComponent<QuestManager>::Init();
     if (Instance().Get() != this) return;  // a second manager stays deaf
-    BattleHooks& battle = BattleHooks::Instance();
     StoreHooks& stores = StoreHooks::Instance();
-    reports_.emplace_back(battle.questKillEnemy.Subscribe(*this, [this](std::int32_t id) { KillEnemy(id); }));
-    reports_.emplace_back(battle.questPassMission.Subscribe(*this, [this] { PassMission(); }));
-    reports_.emplace_back(battle.questReloadMission.Subscribe(*this, [this] { ReloadMission(); }));
     reports_.emplace_back(stores.questCoinGained.Subscribe(*this, [this](const std::string& a) { GetCoin(a); }));
     reports_.emplace_back(stores.questDiamondGained.Subscribe(*this, [this](const std::string& a) { GetDiamond(a); }));
     reports_.emplace_back(stores.questStarGained.Subscribe(*this, [this](const std::string& a) { GetStar(a); }));
     reports_.emplace_back(stores.questPetGained.Subscribe(*this, [this](std::int32_t id) { GetPet(id); }));
     reports_.emplace_back(
         stores.countClaimableQuests.Subscribe(*this, [this](std::int32_t& total) { total += completedCount_; }));
-    reports_.emplace_back(PetHooks::Instance().questPetUpgrade.Subscribe(*this, [this](std::int32_t id) { PetUpgrade(id); }));
     // The quest-complete banner claims through the screens' hook; the main screen's red points
     // follow completions and claims.
     ScreenHooks& screens = ScreenHooks::Instance();

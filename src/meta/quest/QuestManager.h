@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hooks/IBattleQuests.h"
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
@@ -35,7 +36,7 @@
 
 namespace bloomhold {
 
-class QuestManager final : public SingletonComponent<QuestManager> {
+class QuestManager final : public SingletonComponent<QuestManager>, public IBattleQuests {
 public:
     // ---- Events, raised after the counters they report have moved.
     engine::Event<> OnKillBoss;
@@ -58,22 +59,22 @@ public:
     // ---- Progress reports.
     // A zombie died (its EnemyInfo id); a boss (enemyType 2) counts as KillBoss as well, today's
     // target zombie as KillRandomEnemy.
-    void KillEnemy(std::int32_t enemyId);
+    void KillEnemy(std::int32_t enemyId) override;
     void KillBoss(std::int32_t enemyId);
     void KillMaxBoss();
     void KillRandomEnemy();
     // A rebirth was taken.
-    void ReloadMission();
+    void ReloadMission() override;
     // Big-number amounts actually added.
     void GetCoin(const std::string& amount);
     void GetDiamond(const std::string& amount);
     void GetStar(const std::string& amount);
-    void PetUpgrade(std::int32_t petId);
+    void PetUpgrade(std::int32_t petId) override;
     // The hero's attack level changed ("CurLevel").
     void PlayerUpgrade();
     // A mission was cleared ("CurMission" is the mission cleared; the best mission is already
     // recorded by BestMission): the last mission's clear time may become the best pass time.
-    void PassMission();
+    void PassMission() override;
     void GetPet(std::int32_t petId);
     void OpenAdBox();
     void RotateWheel();

@@ -1,11 +1,17 @@
 #include "meta/scene/MetaScene.h"
 
+#include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "meta/quest/QuestManager.h"
 
 namespace bloomhold {
 
-void BuildMetaScene(engine::Scene& scene) { scene.CreateObject("QuestManager").AddComponent<QuestManager>(); }
+void BuildMetaScene(engine::Scene& scene) {
+    QuestManager& quests = scene.CreateObject("QuestManager").AddComponent<QuestManager>();
+    // The first manager hears the battle's reports; a second one stays deaf.
+    Seam<IBattleQuests>& seam = BattleHooks::Instance().quests;
+    if (!seam) seam.Install(quests);
+}
 
 }  // namespace bloomhold
