@@ -154,8 +154,12 @@ TEST_F(DrawnArtTest, APlainButtonTakesTheFrameArtWhoseCornersKeepTheirSizeWhenSt
 
 TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFrame) {
     // A mirrored figure drawn larger than it is rasterised, a stretched nine-sliced button, a
-    // half see-through veil over both, and a faded figure: the first frame draws them directly,
-    // later ones from copies kept at their drawn size.
+    // half see-through veil over both, a faded figure and a turned one: the first frame draws
+    // them directly, later ones from copies kept at their drawn size (and angle).
+    auto& turned = AddFigure("halves");
+    turned.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    turned.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    turned.SetFlipY(true);
     auto& figure = AddFigure("halves");
     figure.SetFlipX(true);
     figure.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
@@ -168,8 +172,11 @@ TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFr
     const sdl_test::Picture first = frames.Next(runner.scene());
     const sdl_test::Picture second = frames.Next(runner.scene());
     const sdl_test::Picture third = frames.Next(runner.scene());
-    EXPECT_EQ(first.CountDiffering(second, 3), 0);
-    EXPECT_EQ(first.CountDiffering(third, 3), 0);
+    // The turned figure's edge pixels (a few hundred of its 5000) may fall either way when it is
+    // drawn into its copy.
+    EXPECT_LE(first.CountDiffering(second, 3), 250);
+    EXPECT_LE(first.CountDiffering(third, 3), 250);
+    EXPECT_EQ(second.CountDiffering(third, 0), 0);
     // The veil is half green over the mirrored figure (blue on its left now).
     EXPECT_TRUE(Near(third.AtScreen(75, 150), Rgba{0, 128, 128, 255}, 8)) << sdl_test::Describe(third.AtScreen(75, 150));
     EXPECT_TRUE(Near(third.AtScreen(125, 150), Rgba{128, 128, 0, 255}, 8)) << sdl_test::Describe(third.AtScreen(125, 150));
@@ -179,7 +186,7 @@ TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFr
     figure.SetFlipX(false);
     for (int i = 0; i < 3; ++i) {
         const sdl_test::Picture later = frames.Next(runner.scene());
-        EXPECT_EQ(later.CountDiffering(Draw(), 3), 0) << "frame " << i << " after the change";
+        EXPECT_LE(later.CountDiffering(Draw(), 3), 250) << "frame " << i << " after the change";
     }
 }
 

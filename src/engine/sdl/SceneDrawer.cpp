@@ -37,6 +37,11 @@ constexpr int kSolidFillPixels = 128 * 128;
 constexpr int kMostPreparedPixels = 2048 * 2048;
 // The mark of a nine-sliced frame among prepared copies (the others are marked by their flip).
 constexpr int kNineSliced = 16;
+// Turned pictures are prepared at angles this many to the turn: 2.8 degrees apart, too close to
+// tell apart on a rolling bean, and few enough to keep.
+constexpr int kTurnSteps = 128;
+// The mark of a turned picture: this plus twice its step (plus one when mirrored).
+constexpr int kTurned = 32;
 
 // A parallelogram on the output, in SDL's pixels (y down), by its corners.
 struct Quad {
@@ -381,6 +386,7 @@ public:
                       (r.x + r.width) / static_cast<float>(pic.width), (r.y + r.height) / static_cast<float>(pic.height)};
             }
             if (wholeShape && Copy(q, pic, uv, color)) return;
+            if (wholeShape && Turned(q, pic, uv.Inside(pic.width, pic.height), color)) return;
             Triangles(q, area, color, pic.texture, uv.Inside(pic.width, pic.height));
             return;
         }
@@ -391,6 +397,62 @@ public:
             ++counts_.placeholders;
             Triangles(q, area, Multiply(look.fill, color));
         }
+    }
+
+    // A whole picture turned on the output: a copy prepared at its drawn size and at its angle to
+    // the nearest step, copied unscaled; SDL's textured triangles cost many times more. False
+    // when the quad is not a turned rectangle or no copy is ready (the first time a turn is seen).
+    bool Turned(const Quad& q, const Picture& pic, Uv uv, Color color) {
+        if (preparing_ || color.a <= 0.0f) return false;
+        const Vec2 across{q.br.x - q.bl.x, q.br.y - q.bl.y};
+        const Vec2 up{q.tl.x - q.bl.x, q.tl.y - q.bl.y};
+        const float w = across.Length();
+        const float h = up.Length();
+        if (w < 1.0f || h < 1.0f || std::fabs(Dot(across, up)) > 0.02f * w * h) return false;
+        const bool mirrored = across.x * up.y - across.y * up.x > 0.0f;  // y points down on the output
+        const float angle = std::atan2(across.y, across.x);
+        const float stepAngle = 2.0f * kPi / static_cast<float>(kTurnSteps);
+        const int step = ((static_cast<int>(std::lround(angle / stepAngle)) % kTurnSteps) + kTurnSteps) % kTurnSteps;
+        const float turn = static_cast<float>(step) * stepAngle - angle;  // to the step's angle
+        const SDL_FPoint centre = q.Map({0.5f, 0.5f});
+        const float cs = std::cos(turn);
+        const float sn = std::sin(turn);
+        const auto snapped = [&](SDL_FPoint p) {
+            const float x = p.x - centre.x;
+            const float y = p.y - centre.y;
+            return SDL_FPoint{x * cs - y * sn, x * sn + y * cs};  // around the centre
+        };
+        Quad local{snapped(q.bl), snapped(q.tl), snapped(q.tr), snapped(q.br)};
+        const SDL_FRect extent = local.Box();
+        const int boxW = static_cast<int>(std::ceil(extent.w)) + 2;
+        const int boxH = static_cast<int>(std::ceil(extent.h)) + 2;
+        if (boxW * boxH > kMostPreparedPixels) return false;
+        for (SDL_FPoint* p : {&local.bl, &local.tl, &local.tr, &local.br}) {
+            p->x += static_cast<float>(boxW) * 0.5f;
+            p->y += static_cast<float>(boxH) * 0.5f;
+        }
+        const SDL_Rect part{static_cast<int>(std::lround(uv.u0 * static_cast<float>(pic.width))),
+                            static_cast<int>(std::lround(uv.v0 * static_cast<float>(pic.height))),
+                            static_cast<int>(std::lround(uv.u1 * static_cast<float>(pic.width))),
+                            static_cast<int>(std::lround(uv.v1 * static_cast<float>(pic.height)))};
+        SizedTextures::Key key{pic.texture, part, boxW, boxH, kTurned + 2 * step + (mirrored ? 1 : 0),
+                               static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+        SDL_Texture* turned = sized_.Prepared(key, [&] {
+            preparing_ = true;
+            SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(pic.texture, 255);
+            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+            Triangles(local, FillTriangles({}), Color::White(), pic.texture, uv);
+            preparing_ = false;
+        });
+        if (turned == nullptr) return false;
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(turned, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(turned, c.a);
+        const SDL_FRect at{centre.x - static_cast<float>(boxW) * 0.5f, centre.y - static_cast<float>(boxH) * 0.5f, static_cast<float>(boxW),
+                           static_cast<float>(boxH)};
+        SDL_RenderCopyF(r_, turned, nullptr, &at);
+        return true;
     }
 
     // A drawn frame in nine parts: the corners keep their size on the screen, the edges and

@@ -29,8 +29,10 @@ public:
         SDL_Rect from{};
         int w = 0;
         int h = 0;
-        int how = 0;  // the flip, or a mark of the way the caller draws it (nine slices)
-        auto Tie() const { return std::tie(source, from.x, from.y, from.w, from.h, w, h, how); }
+        int how = 0;  // the flip, or a mark of the way the caller draws it (nine slices, turns)
+        int drawnW = 0;  // the picture's own drawn size where it differs from the copy's (turned)
+        int drawnH = 0;
+        auto Tie() const { return std::tie(source, from.x, from.y, from.w, from.h, w, h, how, drawnW, drawnH); }
         bool operator<(const Key& o) const { return Tie() < o.Tie(); }
     };
     // The prepared `key.w` x `key.h` copy for `key`: made by `prepare` (which draws the picture
