@@ -1,11 +1,11 @@
 #include "foundation/sound/SoundType.h"
 
-#include <array>
+#include "foundation/util/EnumNames.h"
 
 namespace bloomhold {
 namespace {
 
-constexpr std::array<std::string_view, kSoundTypeCount> kNames = {
+constexpr EnumNames<SoundType, kSoundTypeCount> kNames({
     "Null", "BGMain", "MainPop", "MainPopClose", "LvUp", "PopCongrats", "BtnClose", "BoxDrop",
     "UiPop", "Achievement", "FlowerHit", "PowerfulHit", "GrowUp", "Btnpress", "Zombieappear1",
     "Zombieappear2", "Zombieappear3", "Zombieappear4", "Zombieappear5", "Zombieappear6",
@@ -18,20 +18,12 @@ constexpr std::array<std::string_view, kSoundTypeCount> kNames = {
     "ReplicationSound", "Pet16Hit", "Pet17Hit", "Pet18Hit", "Pet19Hit", "Pet20Hit", "Pet21Hit",
     "Pet22Hit", "Pet23Hit", "Pet24Hit", "Pet25Hit", "Pet26Hit", "Pet27Hit", "Pet28Hit", "Pet29Hit",
     "Pet30Hit", "boxdrop", "candown", "canup", "hormonedrop", "hormoneuse", "reborn", "help",
-};
+});
 
 }  // namespace
 
-std::string SoundTypeText(SoundType type) {
-    const auto value = static_cast<std::int32_t>(type);
-    if (value < 0 || value >= kSoundTypeCount) return std::to_string(value);
-    return std::string(kNames[static_cast<std::size_t>(value)]);
-}
+std::string SoundTypeText(SoundType value) { return kNames.Text(value); }
 
-std::optional<SoundType> ParseSoundType(std::string_view text) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == text) return static_cast<SoundType>(i);
-    return std::nullopt;
-}
+std::optional<SoundType> ParseSoundType(std::string_view text) { return kNames.Parse(text); }
 
 }  // namespace bloomhold
