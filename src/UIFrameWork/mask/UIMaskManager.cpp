@@ -35,8 +35,8 @@ void UIMaskManager::ShowPopupMask(LucencyType lucency) {
         mask->SetActive(false);
         return;
     }
-    const UIColor c = UIConst::maskColors[static_cast<std::size_t>(lucency)];
-    imgPopupMask_->SetColor({c.r, c.g, c.b, c.a});
+    const engine::Color c = UIConst::maskColors[static_cast<std::size_t>(lucency)];
+    imgPopupMask_->SetColor(c);
 }
 
 void UIMaskManager::HidePopupMask() {

@@ -72,8 +72,8 @@ UiRoot BuildUiRoot(engine::Scene& scene, const UiRootOptions& options) {
 
     engine::GameObject& popupMask = UiChild(scene, popupLayer, UIConst::popupMaskName);
     engine::Image& dim = popupMask.AddComponent<engine::Image>();
-    const UIColor impenetrable = UIConst::maskColors[static_cast<std::size_t>(LucencyType::Impenetrable)];
-    dim.SetColor({impenetrable.r, impenetrable.g, impenetrable.b, impenetrable.a});
+    const engine::Color impenetrable = UIConst::maskColors[static_cast<std::size_t>(LucencyType::Impenetrable)];
+    dim.SetColor(impenetrable);
     popupMask.SetActive(false);
     ui.popupMask = dim;
 

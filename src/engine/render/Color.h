@@ -21,6 +21,10 @@ struct Color {
     // The same colour with another alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
+    // An opaque colour from 8-bit channels (each divided by 255).
+    static constexpr Color FromRgb8(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        return {red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f};
+    }
     // 0xRRGGBBAA; each channel rounded from [0, 1] (values outside are clamped).
     static constexpr Color FromRgba32(std::uint32_t rgba) {
         return {static_cast<float>((rgba >> 24) & 0xFFu) / 255.0f, static_cast<float>((rgba >> 16) & 0xFFu) / 255.0f,

@@ -17,7 +17,7 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/prefs/DictionaryPref.h"
 #include "foundation/prefs/ListPref.h"
-#include "foundation/util/UIColor.h"
+#include "engine/render/Color.h"
 
 namespace bloomhold {
 
@@ -38,12 +38,12 @@ public:
     std::vector<PrefValue*> AllValues() { return {&UnlockPets, &TempUnlockPets, &PetLevel, &ActivePets}; }
 
     // Card background and border by the pet's rarity (PetInfo.star 0..3), opaque.
-    static constexpr std::array<UIColor, 4> rarityColors = {
-        UIColor::FromRgb8(211, 219, 221), UIColor::FromRgb8(0, 126, 245), UIColor::FromRgb8(204, 51, 149),
-        UIColor::FromRgb8(255, 168, 7)};
-    static constexpr std::array<UIColor, 4> rarityBorderColors = {
-        UIColor::FromRgb8(255, 255, 255), UIColor::FromRgb8(0, 168, 255), UIColor::FromRgb8(252, 78, 189),
-        UIColor::FromRgb8(255, 240, 7)};
+    static constexpr std::array<engine::Color, 4> rarityColors = {
+        engine::Color::FromRgb8(211, 219, 221), engine::Color::FromRgb8(0, 126, 245), engine::Color::FromRgb8(204, 51, 149),
+        engine::Color::FromRgb8(255, 168, 7)};
+    static constexpr std::array<engine::Color, 4> rarityBorderColors = {
+        engine::Color::FromRgb8(255, 255, 255), engine::Color::FromRgb8(0, 168, 255), engine::Color::FromRgb8(252, 78, 189),
+        engine::Color::FromRgb8(255, 240, 7)};
 
     engine::Event<> OnPetUnlocked;
     engine::Event<> OnTrialPetUnlocked;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/util/UIColor.h"
+#include "engine/render/Color.h"
 
 namespace bloomhold {
 
@@ -23,7 +23,7 @@ struct UIConst {
     static constexpr std::string_view frameworkRootName = "UIFramework";
     static constexpr std::string_view guideWindowName = "GuideWindow";
 
-    static constexpr std::array<UIColor, 3> maskColors = {{
+    static constexpr std::array<engine::Color, 3> maskColors = {{
         {1.f, 1.f, 1.f, 0.f},                                      // Lucency: fully transparent
         {220.f / 255.f, 220.f / 255.f, 220.f / 255.f, 50.f / 255.f},  // Translucence
         {0.f, 0.f, 0.f, 150.f / 255.f},                            // Impenetrable

@@ -14,8 +14,8 @@
 namespace bloomhold::reward_views {
 namespace {
 
-void SetColour(const engine::Ref<engine::Image>& image, UIColor colour) {
-    if (engine::Image* i = image.Get()) i->SetColor({colour.r, colour.g, colour.b, colour.a});
+void SetColour(const engine::Ref<engine::Image>& image, engine::Color colour) {
+    if (engine::Image* i = image.Get()) i->SetColor(colour);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::string_view atlas, 
 void SetRarityColour(const engine::Ref<engine::Image>& image, std::int32_t star, bool border) {
     engine::Image* i = image.Get();
     if (i == nullptr || star < 0 || static_cast<std::size_t>(star) >= PetCollection::rarityColors.size()) return;
-    const UIColor c = border ? PetCollection::rarityBorderColors[static_cast<std::size_t>(star)]
+    const engine::Color c = border ? PetCollection::rarityBorderColors[static_cast<std::size_t>(star)]
                              : PetCollection::rarityColors[static_cast<std::size_t>(star)];
-    i->SetColor({c.r, c.g, c.b, c.a});
+    i->SetColor(c);
 }
 
 void ShowStars(const std::vector<engine::Ref<engine::GameObject>>& marks, std::int32_t star) {

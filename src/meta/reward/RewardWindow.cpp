@@ -61,8 +61,8 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::string_view atlas, 
     if (engine::Image* i = image.Get()) i->SetSprite(AtlasUtil::GetSprite(atlas, sprite));
 }
 
-void SetColour(const engine::Ref<engine::Image>& image, UIColor colour) {
-    if (engine::Image* i = image.Get()) i->SetColor({colour.r, colour.g, colour.b, colour.a});
+void SetColour(const engine::Ref<engine::Image>& image, engine::Color colour) {
+    if (engine::Image* i = image.Get()) i->SetColor(colour);
 }
 
 // The pet's picture, rarity colours and the first `star` star objects.
