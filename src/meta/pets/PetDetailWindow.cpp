@@ -16,6 +16,7 @@
 #include "foundation/stores/ShopData.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
+#include "meta/pets/PetButtons.h"
 #include "meta/pets/PetShow.h"
 #include "meta/pets/PetUi.h"
 
@@ -91,41 +92,9 @@ void PetDetailWindow::RefreshInfo() {
 }
 
 void PetDetailWindow::RefreshButtonState() {
-    const PetCollection& pets = PetCollection::Instance();
-    buttonState_ = pets.GetPetButtonState(petId_);
-    if (buttonState_ == PetButtonState::EBuy && !ShopData::Instance().storeByPet.Contains(petId_))
-        buttonState_ = PetButtonState::ESource;
-    SetShown(refs_.btnUpgrade, false);
-    SetShown(refs_.btnWatchVideo, false);
-    SetShown(refs_.btnBuy, false);
-    SetShown(refs_.btnSource, false);
-    const PetInfo* row = ConfigTables::Get().petInfos.Find(petId_);
-    switch (buttonState_) {
-        case PetButtonState::Null:
-            Dbg::LogError("button state is false!!");
-            return;
-        case PetButtonState::EUpgradeCan:
-        case PetButtonState::EUpgradeNotCan:
-            SetShown(refs_.btnUpgrade, true);
-            null_safe::SetPressable(refs_.btnUpgrade, buttonState_ == PetButtonState::EUpgradeCan);
-            SetLabel(refs_.textUpgradeCost, pets.GetPetLevel(petId_) == ConfigTables::Get().gameConfig.petMaxLevel
-                                                ? std::string("Max")
-                                                : BigNumberUtil::ToUnitString(pets.GetPetUpgradeCost(petId_)));
-            return;
-        case PetButtonState::EUpgradeByVideo:
-            SetShown(refs_.btnWatchVideo, true);
-            SetLabel(refs_.textWatchVieo, BigNumberUtil::ToUnitString(pets.GetPetUpgradeCost(petId_)));
-            return;
-        case PetButtonState::EBuy:
-            SetShown(refs_.btnBuy, true);
-            SetLabel(refs_.textBuyPrice, pets.GetPetStarPrice(petId_));
-            return;
-        case PetButtonState::ESource:
-            SetShown(refs_.btnSource, true);
-            SetLabel(refs_.textSource, row != nullptr ? row->sourceDes : std::string());
-            return;
-    }
-    Dbg::LogError("button state is false!! do not have this state");
+    buttonState_ = ShowPetButtons({refs_.btnUpgrade, refs_.btnWatchVideo, refs_.btnBuy, refs_.btnSource,
+                                    refs_.textUpgradeCost, refs_.textWatchVieo, refs_.textBuyPrice, refs_.textSource},
+                                   petId_);
 }
 
 void PetDetailWindow::RefreshLevelText() {

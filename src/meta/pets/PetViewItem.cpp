@@ -19,6 +19,7 @@
 #include "foundation/stores/ShopData.h"
 #include "foundation/tables/ConfigTables.h"
 #include "foundation/util/CommonUtil.h"
+#include "meta/pets/PetButtons.h"
 #include "meta/pets/PetCard.h"
 #include "meta/pets/PetDetailWindow.h"
 #include "platform/ads/AdService.h"
@@ -32,10 +33,6 @@ namespace {
 
 using null_safe::SetLabel;
 using null_safe::SetShown;
-
-std::string UpgradeCostText(std::int32_t petId) {
-    return BigNumberUtil::ToUnitString(PetCollection::Instance().GetPetUpgradeCost(petId));
-}
 
 }  // namespace
 
@@ -62,43 +59,10 @@ void PetViewItem::SetData(std::int32_t petId) {
 }
 
 void PetViewItem::RefreshButtonState() {
-    const PetCollection& pets = PetCollection::Instance();
-    buttonState_ = pets.GetPetButtonState(petId_);
-    // A trial pet the star store does not sell has no price to offer: only where it comes from.
-    if (buttonState_ == PetButtonState::EBuy && !ShopData::Instance().storeByPet.Contains(petId_))
-        buttonState_ = PetButtonState::ESource;
-    SetShown(refs_.btnUpgrade, false);
-    SetShown(refs_.btnBuy, false);
-    SetShown(refs_.btnWatchVideo, false);
-    SetShown(refs_.btnSource, false);
     SetShown(refs_.btnSelect, false);
-    const PetInfo* row = ConfigTables::Get().petInfos.Find(petId_);
-    switch (buttonState_) {
-        case PetButtonState::Null:
-            Dbg::LogError("button state is false!!");
-            return;
-        case PetButtonState::EUpgradeCan:
-        case PetButtonState::EUpgradeNotCan:
-            SetShown(refs_.btnUpgrade, true);
-            if (engine::Button* b = refs_.btnUpgrade.Get()) b->SetInteractable(buttonState_ == PetButtonState::EUpgradeCan);
-            SetLabel(refs_.textUpgradeCost, pets.GetPetLevel(petId_) == ConfigTables::Get().gameConfig.petMaxLevel
-                                                ? std::string("Max")
-                                                : UpgradeCostText(petId_));
-            return;
-        case PetButtonState::EUpgradeByVideo:
-            SetShown(refs_.btnWatchVideo, true);
-            SetLabel(refs_.textWatchVieo, UpgradeCostText(petId_));
-            return;
-        case PetButtonState::EBuy:
-            SetShown(refs_.btnBuy, true);
-            SetLabel(refs_.textBuyPrice, pets.GetPetStarPrice(petId_));
-            return;
-        case PetButtonState::ESource:
-            SetShown(refs_.btnSource, true);
-            SetLabel(refs_.textSource, row != nullptr ? row->sourceDes : std::string());
-            return;
-    }
-    Dbg::LogError("button state is false!! do not have this state");
+    buttonState_ = ShowPetButtons({refs_.btnUpgrade, refs_.btnWatchVideo, refs_.btnBuy, refs_.btnSource,
+                                    refs_.textUpgradeCost, refs_.textWatchVieo, refs_.textBuyPrice, refs_.textSource},
+                                   petId_);
 }
 
 void PetViewItem::EnterSelect(bool on) {
