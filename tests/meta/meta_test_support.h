@@ -21,7 +21,7 @@
 #include "meta/scene/MetaWindows.h"
 #include "screens/scene/WindowTemplates.h"
 #include "screens/windows/WindowCatalog.h"
-#include "support/ProcessGuard.h"
+#include "window_fixture_support.h"
 
 namespace meta_test {
 
@@ -30,7 +30,7 @@ struct ControllerCalls {
     int checkClear = 0;
 };
 
-class MetaFixture {
+class MetaFixture : public WindowFixtureBase {
 public:
     MetaFixture() {
         ui = bloomhold::BuildUiRoot(runner.scene());
@@ -49,37 +49,8 @@ public:
         bloomhold::ActivateUiRoot(ui);
     }
 
-    bloomhold::UIManager& Manager() { return *bloomhold::UIManager::Instance(); }
-    bool IsOpen(bloomhold::WindowName id) { return Manager().IsShowWindow(id); }
-    template <class W>
-    W& Window(bloomhold::WindowName id) {
-        return *Manager().GetWindow<W>(id);
-    }
-    // Opens a window and lets its opening animation end.
-    void Open(bloomhold::WindowName id) {
-        Manager().ShowWindow(id);
-        runner.RunForRealSeconds(1.0);
-    }
-    // A finger tap on the button, then time for the animations it starts.
-    void Click(const engine::Ref<engine::Button>& button) {
-        engine::UiDriver(runner).Click(button->gameObject());
-        runner.RunForRealSeconds(1.0);
-    }
-
-    process_test::ProcessGuard guard;  // first, so it ends last
-    engine::ScopedMemoryPrefs prefs;
-    engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
-    engine::ScopedWallClock installedClock{clock};
-    engine::HeadlessRunner runner;
     std::shared_ptr<ControllerCalls> calls = std::make_shared<ControllerCalls>();
     std::function<void()> onCheckClear;  // what the controller's CheckClear does next
-    bloomhold::UiRoot ui;
-
-private:
-    void Add(const std::function<void(engine::GameObject&)>& build) {
-        engine::GameObject& root = runner.scene().CreateObject("window", ui.windows.Get());
-        build(root);
-    }
 };
 
 }  // namespace meta_test

@@ -30,14 +30,12 @@
 #include "screens/tips/UITipsManager.h"
 #include "engine/log/Log.h"
 #include "platform/support/RecordingNativeChannel.h"
-#include "support/ProcessGuard.h"
+#include "window_fixture_support.h"
 
 namespace meta_test {
 
-class PopupFixture {
+class PopupFixture : public WindowFixtureBase {
 public:
-    using Builder = std::function<void(engine::GameObject&)>;
-
     explicit PopupFixture(std::initializer_list<Builder> windows) {
         native = &platform_test::RecordingNativeChannel::Install(runner.engine());
         (void)bloomhold::CrossAndroid::Instance();
@@ -49,22 +47,6 @@ public:
         bloomhold::ActivateUiRoot(ui);
     }
 
-    bloomhold::UIManager& Manager() { return *bloomhold::UIManager::Instance(); }
-    bool IsOpen(bloomhold::WindowName id) { return Manager().IsShowWindow(id); }
-    template <class W>
-    W& Window(bloomhold::WindowName id) {
-        return *Manager().GetWindow<W>(id);
-    }
-    // Opens a window and lets its opening animation end.
-    void Open(bloomhold::WindowName id) {
-        Manager().ShowWindow(id);
-        runner.RunForRealSeconds(1.0);
-    }
-    // A finger tap on the button, then time for the animations it starts.
-    void Click(const engine::Ref<engine::Button>& button) {
-        engine::UiDriver(runner).Click(button->gameObject());
-        runner.RunForRealSeconds(1.0);
-    }
     // The phone reports the video watched to the end; its answer arrives at the next frame.
     void CompleteVideo() {
         native->CompleteVideo();
@@ -90,22 +72,10 @@ public:
                engine::Time::TimeScale() == 1.0f && Pauses() == 0;
     }
 
-    process_test::ProcessGuard guard;  // first, so it ends last
-    engine::ScopedMemoryPrefs prefs;
-    engine::FakeWallClock clock{*engine::DateTime::FromParts(2026, 3, 2, 10, 0, 0)};
-    engine::ScopedWallClock installedClock{clock};
-    engine::HeadlessRunner runner;
     platform_test::RecordingNativeChannel* native = nullptr;
-    bloomhold::UiRoot ui;
     engine::Ref<bloomhold::UITipsManager> tips;
     engine::Ref<bloomhold::GuideManager> guide;
     engine::LogCapture log;
-
-private:
-    void Add(const Builder& build) {
-        engine::GameObject& root = runner.scene().CreateObject("window", ui.windows.Get());
-        build(root);
-    }
 };
 
 }  // namespace meta_test
