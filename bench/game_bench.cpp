@@ -1,14 +1,32 @@
 // The whole game, headless: how long start-up takes up to the first frame of a fight (the
-// tables loaded, the scene built, the loading screen run through), its parts, and one frame of
-// the heaviest fight the data allows.
+// tables loaded, the scene built, the loading screen run through), its parts, one frame of the
+// heaviest fight the data allows, the same with everything a player adds to it, and how fast
+// the real program's automatic player runs through game time.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <memory>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include <unistd.h>
+
+#include "app/program/GameProgram.h"
 #include "app/scene/GameScene.h"
+#include "battle/pets/PetManager.h"
+#include "battle/scene/BattleLayout.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UiDriver.h"
+#include "foundation/stores/PetCollection.h"
 #include "battle/controller/GameController.h"
 #include "battle/drops/DropableManager.h"
 #include "battle/enemy/EnemyManager.h"
@@ -171,5 +189,138 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
 }
 BENCHMARK(BM_HeaviestFightFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame times of a run, kept apart from the loop that measures them.
+class FrameTimes {
+public:
+    using Clock = std::chrono::steady_clock;
+    void Add(Clock::duration d) { micros_.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+    // Mean and 99th percentile as counters of `state`, in microseconds.
+    void Report(benchmark::State& state) {
+        if (micros_.empty()) return;
+        std::sort(micros_.begin(), micros_.end());
+        const double mean = std::accumulate(micros_.begin(), micros_.end(), 0.0) / static_cast<double>(micros_.size());
+        const auto p99 = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(micros_.size()))) - 1;
+        state.counters["mean_us"] = mean;
+        state.counters["p99_us"] = micros_[std::min(p99, micros_.size() - 1)];
+    }
+
+private:
+    std::vector<double> micros_;
+};
+
+// The heaviest fight a player reaches: the heaviest wave as above, all six slots bought and
+// holding six pets of six attack kinds (at their first level, so the wave lives on), and a
+// finger held on the field sweeping over the beans, so beans fly to the gun and the hero
+// shoots. The beans are topped up as the finger takes them, while the clock is stopped.
+void BM_HeaviestPlayerFightFrame(benchmark::State& state) {
+    Quiet quiet;
+    engine::ScopedMemoryPrefs prefs;
+    engine::FakeWallClock clock;
+    engine::ScopedWallClock installed(clock);
+    StoreReturningPlayer(prefs.Store(), HeaviestMission());
+    prefs.Store().SetInt("CurLevel", 1);
+    for (int slot = 1; slot <= bloomhold::kPetSlotCount; ++slot)
+        prefs.Store().SetInt(bloomhold::PetManager::kSlotKeyPrefix + std::to_string(slot), 0);
+    prefs.Store().SetInt(bloomhold::PetManager::kMigrationKey, 1);
+    bloomhold::Singletons::ResetAll();
+    bloomhold::PetCollection& pets = bloomhold::PetCollection::Instance();
+    pets.ActivePets.Clear();
+    pets.UnlockPets.Clear();
+    pets.PetLevel.Clear();
+    for (int slot = 1; slot <= bloomhold::kPetSlotCount; ++slot) {
+        const int pet = 24 + slot;  // pets 25..30: attack kinds 1..6
+        pets.UnlockPets.Add(pet);
+        pets.PetLevel.Add(pet, 1);
+        pets.ActivePets.Add(pet, slot);
+    }
+    engine::Random::Global().Seed(1);
+    engine::HeadlessRunner runner;
+    bloomhold::GameScene game = bloomhold::BuildGameScene(runner.scene());
+    auto* enemies = bloomhold::EnemyManager::Instance().Get();
+    if (!runner.RunUntil([&] { return Fighting() && enemies->IsSpawnEnded; }, 3000)) {
+        state.SkipWithError("the wave never finished spawning");
+        return;
+    }
+    auto& drops = *bloomhold::DropableManager::Instance();
+    drops.CreateBullets(bloomhold::DropableManager::kMaxBullets);
+    drops.CreateCoins("1000000");
+    runner.Step(120);  // everything falls and settles
+
+    // The finger's sweep over the lower field, one point a frame, there and back.
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        state.SkipWithError("no main camera");
+        return;
+    }
+    using namespace bloomhold::battle_layout;
+    std::vector<engine::Vec2> sweep;
+    constexpr int kSteps = 90;
+    for (int i = 0; i <= 2 * kSteps; ++i) {
+        const float t = static_cast<float>(i <= kSteps ? i : 2 * kSteps - i) / kSteps;
+        const float x = kFieldMinX + 0.6f + t * (kFieldMaxX - kFieldMinX - 1.2f);
+        const float y = kFieldMinY + 1.2f + 0.8f * std::sin(6.0f * t);
+        sweep.push_back(camera->WorldToScreenPoint({x, y, 0.0f}).xy());
+    }
+    engine::UiDriver finger(runner);
+    finger.Press(sweep.front());
+
+    FrameTimes times;
+    std::int64_t frames = 0;
+    std::size_t zombies = 0;
+    for (auto _ : state) {
+        const auto start = FrameTimes::Clock::now();
+        finger.MoveTo(sweep[static_cast<std::size_t>(frames) % sweep.size()]);
+        times.Add(FrameTimes::Clock::now() - start);
+        if (++frames % 60 == 0) {
+            state.PauseTiming();
+            drops.CreateBullets(bloomhold::DropableManager::kMaxBullets);
+            if (frames % 240 == 0) drops.CreateCoins("1000000");
+            zombies = enemies->AliveCount();
+            state.ResumeTiming();
+        }
+    }
+    finger.Release();
+    if (zombies == 0) zombies = enemies->AliveCount();
+    times.Report(state);
+    state.counters["zombies"] = static_cast<double>(zombies);
+    state.counters["pets"] = static_cast<double>(game.battle.pets.manager->LoadedPetIds().size());
+    state.counters["beans"] = bloomhold::DropableManager::GetBulletCount();
+    state.counters["objects"] = static_cast<double>(runner.scene().ObjectCount());
+    state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
+}
+BENCHMARK(BM_HeaviestPlayerFightFrame)->Unit(benchmark::kMicrosecond);
+
+// The real program as `bloomhold --headless --autoplay --seconds 120 --seed 7` runs it, on a
+// fresh data folder each time (start-up and the saved game's writes included): game seconds
+// simulated per wall second.
+void BM_HeadlessAutoplaySpeed(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    constexpr double kGameSeconds = 120.0;
+    const fs::path dir = fs::temp_directory_path() / ("bloomhold_bench_autoplay_" + std::to_string(::getpid()));
+    bloomhold::ProgramEnvironment environment;
+    environment.env = [](const char* name) -> std::optional<std::string> {
+        if (std::string_view(name) == "BLOOMHOLD_ASSETS") return BLOOMHOLD_ASSETS_DIR;
+        return std::nullopt;
+    };
+    double wall = 0.0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(dir);
+        const std::string data = dir.string();
+        const std::vector<std::string_view> args{"--headless", "--autoplay", "--seconds", "120", "--seed", "7", "--data-dir", data};
+        std::ostringstream out, err;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int code = bloomhold::RunProgram(args, out, err, environment);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
+        if (code != 0) state.SkipWithError(("the run failed: " + err.str()).c_str());
+    }
+    fs::remove_all(dir);
+    state.counters["x_real_time"] = wall > 0.0 ? kGameSeconds * static_cast<double>(runs) / wall : 0.0;
+}
+BENCHMARK(BM_HeadlessAutoplaySpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
