@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/program/GameProgram.h"
@@ -190,11 +191,18 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestFightFrame)->Unit(benchmark::kMicrosecond);
 
-// The frame times of a run, kept apart from the loop that measures them.
+// This thread's processor time: on a shared machine it leaves out the time other programs
+// hold the processor, which a wall clock would count into the frame (and its percentiles).
+double ThreadCpuMicros() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// The processor time of each frame of a run, reported as the mean and the 99th percentile.
 class FrameTimes {
 public:
-    using Clock = std::chrono::steady_clock;
-    void Add(Clock::duration d) { micros_.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+    void Add(double micros) { micros_.push_back(micros); }
     // Mean and 99th percentile as counters of `state`, in microseconds.
     void Report(benchmark::State& state) {
         if (micros_.empty()) return;
@@ -269,9 +277,9 @@ void BM_HeaviestPlayerFightFrame(benchmark::State& state) {
     std::int64_t frames = 0;
     std::size_t zombies = 0;
     for (auto _ : state) {
-        const auto start = FrameTimes::Clock::now();
+        const double start = ThreadCpuMicros();
         finger.MoveTo(sweep[static_cast<std::size_t>(frames) % sweep.size()]);
-        times.Add(FrameTimes::Clock::now() - start);
+        times.Add(ThreadCpuMicros() - start);
         if (++frames % 60 == 0) {
             state.PauseTiming();
             drops.CreateBullets(bloomhold::DropableManager::kMaxBullets);
@@ -293,7 +301,7 @@ BENCHMARK(BM_HeaviestPlayerFightFrame)->Unit(benchmark::kMicrosecond);
 
 // The real program as `bloomhold --headless --autoplay --seconds 120 --seed 7` runs it, on a
 // fresh data folder each time (start-up and the saved game's writes included): game seconds
-// simulated per wall second.
+// simulated per second.
 void BM_HeadlessAutoplaySpeed(benchmark::State& state) {
     namespace fs = std::filesystem;
     constexpr double kGameSeconds = 120.0;
@@ -304,6 +312,7 @@ void BM_HeadlessAutoplaySpeed(benchmark::State& state) {
         return std::nullopt;
     };
     double wall = 0.0;
+    double cpu = 0.0;
     std::int64_t runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -313,13 +322,17 @@ void BM_HeadlessAutoplaySpeed(benchmark::State& state) {
         std::ostringstream out, err;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMicros();
         const int code = bloomhold::RunProgram(args, out, err, environment);
+        cpu += (ThreadCpuMicros() - cpuStart) * 1e-6;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++runs;
         if (code != 0) state.SkipWithError(("the run failed: " + err.str()).c_str());
     }
     fs::remove_all(dir);
+    // Game seconds per wall second, and per second of processor time (what a quiet machine gives).
     state.counters["x_real_time"] = wall > 0.0 ? kGameSeconds * static_cast<double>(runs) / wall : 0.0;
+    state.counters["x_cpu_time"] = cpu > 0.0 ? kGameSeconds * static_cast<double>(runs) / cpu : 0.0;
 }
 BENCHMARK(BM_HeadlessAutoplaySpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -215,6 +215,63 @@ TEST_F(FrameLoop, RunHelpers) {
     EXPECT_EQ(engine::Time::FrameCount(), 75u);
 }
 
+// The frame passes skip hooks a component does not override, so every way of overriding one
+// must still be reached: a private override, one inherited from a class in between, a class
+// overriding only some hooks; in creation order, hookless components in between.
+class Hooked : public engine::Component {
+public:
+    explicit Hooked(Journal& j, std::string name) : j_(&j), name_(std::move(name)) {}
+
+private:
+    void FixedUpdate() override { j_->push_back(name_ + ".FixedUpdate"); }
+    void Update() override { j_->push_back(name_ + ".Update"); }
+
+protected:
+    Journal* j_;
+    std::string name_;
+};
+
+class InheritsHooks : public Hooked {
+public:
+    using Hooked::Hooked;
+};
+
+class LateOnly : public engine::Component {
+public:
+    explicit LateOnly(Journal& j) : j_(&j) {}
+    void LateUpdate() override { j_->push_back("late.LateUpdate"); }
+
+private:
+    Journal* j_;
+};
+
+class Hookless : public engine::Component {};
+
+TEST_F(FrameLoop, EveryOverriddenHookIsCalledInCreationOrderWhereverItIsDeclared) {
+    engine::GameObject& o = Object("o");
+    o.AddComponent<Hookless>();
+    o.AddComponent<Hooked>(journal, "own");
+    o.AddComponent<Hookless>();
+    o.AddComponent<LateOnly>(journal);
+    o.AddComponent<InheritsHooks>(journal, "inherited");
+    runner.Step();  // they start
+    journal.clear();
+    runner.StepWithDelta(1.0 / 50.0);  // one fixed step
+    EXPECT_THAT(journal, ElementsAre("own.FixedUpdate", "inherited.FixedUpdate", "own.Update", "inherited.Update",
+                                     "late.LateUpdate"));
+
+    // One made later, on an object switched on later, joins the passes after its start.
+    engine::GameObject& later = Object("later");
+    later.SetActive(false);
+    later.AddComponent<Hooked>(journal, "later");
+    runner.Step();
+    later.SetActive(true);
+    runner.Step();  // it starts
+    journal.clear();
+    runner.StepWithDelta(0.0);
+    EXPECT_THAT(journal, ElementsAre("own.Update", "inherited.Update", "later.Update", "late.LateUpdate"));
+}
+
 TEST_F(FrameLoop, AFrameCannotBeRunFromInsideAFrame) {
     engine::LogCapture log;
     auto& r = Record(Object("o"), "R");

@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -99,6 +100,16 @@ private:
     virtual void FixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
     virtual void Update() { emptyHooks_ |= kEmptyUpdate; }
     virtual void LateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+    // The hooks T is known not to override, from its declarations alone: a hook T or a class
+    // between declares (under any access) counts as overridden until it is found empty.
+    template <class T> static constexpr std::uint8_t EmptyHooksOf() {
+        using Hook = void (Component::*)();
+        std::uint8_t bits = 0;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }) bits |= kEmptyFixedUpdate;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) bits |= kEmptyUpdate;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }) bits |= kEmptyLateUpdate;
+        return bits;
+    }
 
     GameObject* owner_ = nullptr;
     std::uint64_t order_ = 0;         // creation order across the scene

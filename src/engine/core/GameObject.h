@@ -96,12 +96,7 @@ public:
     // Throws std::invalid_argument on a destroyed object.
     template <class T, class... Args>
         requires std::derived_from<T, Component>
-    T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        Attach(std::move(owned));
-        return ref;
-    }
+    T& AddComponent(Args&&... args);
 
     // The first live component of type T (or derived) on this object, or nullptr.
     template <class T> T* GetComponent() const;
@@ -161,6 +156,16 @@ void Destroy(Component* component, double seconds);
 #include "engine/core/Component.h"
 
 namespace engine {
+
+template <class T, class... Args>
+    requires std::derived_from<T, Component>
+T& GameObject::AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    ref.emptyHooks_ = Component::EmptyHooksOf<T>();  // the frame passes leave these out
+    Attach(std::move(owned));
+    return ref;
+}
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_)

@@ -76,6 +76,9 @@ std::size_t Scene::ComponentCount() const {
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
     components_.push_back(&c);
+    if ((c.emptyHooks_ & Component::kEmptyFixedUpdate) == 0) fixedUpdaters_.push_back(&c);
+    if ((c.emptyHooks_ & Component::kEmptyUpdate) == 0) updaters_.push_back(&c);
+    if ((c.emptyHooks_ & Component::kEmptyLateUpdate) == 0) lateUpdaters_.push_back(&c);
     for (const auto& index : indexes_)
         if (index && index->matches(&c)) index->members.push_back(&c);
     GameObject& owner = c.gameObject();
@@ -90,6 +93,7 @@ void Scene::SetLive(Component& c, bool live) {
     c.live_ = live;
     if (live) {
         c.enabledFrame_ = engine_->clock().FrameCount();
+        if (!c.started_) unstarted_.push_back(&c);
         CallHook(c, "OnEnable", &Component::OnEnable);
     } else {
         CallHook(c, "OnDisable", &Component::OnDisable);
@@ -198,6 +202,7 @@ void Scene::TearDownDestroyed() {
         // Forget them in the update list before their memory goes.
         const auto dead = [](const Component* c) { return !c->IsAlive(); };
         std::erase_if(components_, dead);
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) std::erase_if(*list, dead);
         for (const auto& index : indexes_)
             if (index) std::erase_if(index->members, dead);
         for (Component* c : comps) {
@@ -219,43 +224,47 @@ void Scene::DestroyEverything() {
 
 // ---------------------------------------------------------------- frame passes
 
-void Scene::RunFixedUpdates() {
-    const std::size_t n = components_.size();
+void Scene::RunHookPass(std::vector<Component*>& list, std::uint8_t emptyBit, std::string_view name,
+                        void (Component::*hook)()) {
+    // Components made by a hook are appended and wait for the next pass; those found without
+    // the hook or destroyed leave the list, which keeps its order.
+    const std::size_t n = list.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyFixedUpdate) == 0 && c.IsAlive())
-            CallHook(c, "FixedUpdate", &Component::FixedUpdate);
+        Component* c = list[i];
+        if (c->live_ && c->started_ && (c->emptyHooks_ & emptyBit) == 0 && c->IsAlive()) CallHook(*c, name, hook);
+        if ((c->emptyHooks_ & emptyBit) == 0 && c->IsAlive()) list[kept++] = c;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Scene::RunFixedUpdates() {
+    RunHookPass(fixedUpdaters_, Component::kEmptyFixedUpdate, "FixedUpdate", &Component::FixedUpdate);
 }
 
 void Scene::RunStarts() {
-    const std::size_t n = components_.size();
+    // A component starts on the first pass after the frame it went live in, in creation order.
     const std::uint64_t frame = engine_->clock().FrameCount();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && !c.started_ && c.IsAlive() && c.enabledFrame_ < frame) {
-            c.started_ = true;
-            CallHook(c, "Start", &Component::Start);
+    starting_.clear();
+    starting_.swap(unstarted_);  // hooks below may add to unstarted_
+    std::sort(starting_.begin(), starting_.end(), [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    starting_.erase(std::unique(starting_.begin(), starting_.end()), starting_.end());
+    for (Component* c : starting_) {
+        if (!c->IsAlive() || c->started_ || !c->live_) continue;  // going live again lists it again
+        if (c->enabledFrame_ < frame) {
+            c->started_ = true;
+            CallHook(*c, "Start", &Component::Start);
+        } else {
+            unstarted_.push_back(c);
         }
     }
+    starting_.clear();
 }
 
-void Scene::RunUpdates() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyUpdate) == 0 && c.IsAlive())
-            CallHook(c, "Update", &Component::Update);
-    }
-}
+void Scene::RunUpdates() { RunHookPass(updaters_, Component::kEmptyUpdate, "Update", &Component::Update); }
 
 void Scene::RunLateUpdates() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && c.started_ && (c.emptyHooks_ & Component::kEmptyLateUpdate) == 0 && c.IsAlive())
-            CallHook(c, "LateUpdate", &Component::LateUpdate);
-    }
+    RunHookPass(lateUpdaters_, Component::kEmptyLateUpdate, "LateUpdate", &Component::LateUpdate);
 }
 
 void Scene::BroadcastPause(bool paused) {

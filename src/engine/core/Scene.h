@@ -70,6 +70,9 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void TearDownDestroyed();  // end of frame: disable → destroy, children first
+    // One Update-like pass over `list` (see the lists below).
+    void RunHookPass(std::vector<Component*>& list, std::uint8_t emptyBit, std::string_view name,
+                     void (Component::*hook)());
     void BroadcastPause(bool paused);
     void BroadcastQuit();
     void DestroyEverything();  // engine shutdown
@@ -103,6 +106,15 @@ private:
     std::unique_ptr<GameObject> root_;       // hidden parent of every root object
     std::unique_ptr<GameObject> staging_;    // hidden inactive parent of templates being built
     std::vector<Component*> components_;     // creation order; null slots compacted at teardown
+    // What each frame pass visits, in creation order: every component until its hook is found
+    // not overridden or it is destroyed, so a pass costs what overrides the hook.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    // Components that went live and have not started (any order, repeats possible); RunStarts
+    // takes them in creation order. `starting_` is its scratch.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> starting_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed objects awaiting teardown
     std::vector<Component*> deadComponents_;  // destroyed components on live objects
     std::uint64_t nextOrder_ = 1;

@@ -14,12 +14,32 @@
 namespace engine {
 namespace {
 
-const Canvas* ParentCanvas(const Canvas& c) {
-    const GameObject* parent = c.gameObject().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-}
+// Bumped by every canvas made or freed (single-threaded, like the whole scene).
+std::uint64_t canvasGeneration = 1;
 
 }  // namespace
+
+Canvas::Canvas() { ++canvasGeneration; }
+
+Canvas::~Canvas() { ++canvasGeneration; }
+
+std::uint64_t Canvas::Generation() { return canvasGeneration; }
+
+Canvas* Canvas::Nearest(const GameObject& object, NearestCache& cache) {
+    const std::uint64_t chain = object.transform().ChainVersion();
+    if (chain != cache.chainVersion || canvasGeneration != cache.generation ||
+        (cache.canvas != nullptr && !cache.canvas->IsAlive())) {
+        cache.canvas = object.GetComponentInParent<Canvas>();
+        cache.chainVersion = chain;
+        cache.generation = canvasGeneration;
+    }
+    return cache.canvas;
+}
+
+const Canvas* Canvas::ParentCanvas() const {
+    const GameObject* parent = gameObject().Parent();
+    return parent ? Nearest(*parent, parentCache_) : nullptr;
+}
 
 void Canvas::Awake() {
     gameObject().AddRectTransform();
@@ -50,18 +70,18 @@ void Canvas::SetPlaneDistance(float d) {
 
 int Canvas::SortingLayerValue() const { return SortingLayers::ValueOf(sortingLayer_); }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* c = this;
-    while (const Canvas* p = ParentCanvas(*c)) c = p;
+    while (const Canvas* p = c->ParentCanvas()) c = p;
     return *c;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
     const Canvas* c = this;
     while (!c->overrideSorting_) {
-        const Canvas* p = ParentCanvas(*c);
+        const Canvas* p = c->ParentCanvas();
         if (p == nullptr) break;
         c = p;
     }

@@ -14,6 +14,7 @@
 // sort by their own layer and order.
 // Creating a canvas makes sure the engine's input and event systems run.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,14 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
+    // Moves on whenever a canvas is created or freed anywhere: a "nearest canvas" looked up
+    // for an object stays right while this and the object's Transform::ChainVersion() stay
+    // (and the canvas found is still alive).
+    static std::uint64_t Generation();
+
     RenderMode GetRenderMode() const { return mode_; }
     void SetRenderMode(RenderMode mode);
     Camera* WorldCamera() const { return camera_.Get(); }
@@ -78,6 +87,18 @@ protected:
     void OnEnable() override { Refresh(); }
 
 private:
+    friend class Graphic;
+    // The nearest canvas at or above `object`, remembered in `cache` until it may be stale.
+    struct NearestCache {
+        Canvas* canvas = nullptr;
+        std::uint64_t chainVersion = ~std::uint64_t{0};
+        std::uint64_t generation = 0;
+    };
+    static Canvas* Nearest(const GameObject& object, NearestCache& cache);
+    // The nearest canvas above this one's object, or nullptr.
+    const Canvas* ParentCanvas() const;
+
+    mutable NearestCache parentCache_;
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> camera_;
     float planeDistance_ = 100.0f;

@@ -19,7 +19,9 @@ void Graphic::OnDestroy() {
 
 RectTransform& Graphic::Rect() const { return gameObject().AddRectTransform(); }
 
-Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Nearest(gameObject(), canvasCache_);
+}
 
 float Graphic::EffectiveAlpha() const { return color_.a * CanvasGroup::EffectiveAlpha(gameObject()); }
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/MaterialProperties.h"
 
 namespace engine {
 
-class Canvas;
 class RectTransform;
 
 class Graphic : public Component {
@@ -41,6 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    mutable Canvas::NearestCache canvasCache_;
     Color color_ = Color::White();
     bool raycastTarget_ = true;
     MaterialProperties material_;
