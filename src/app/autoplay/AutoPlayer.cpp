@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -86,17 +87,23 @@ void AutoPlayer::BeforeFrame() {
 }
 
 bool AutoPlayer::TryButton(double now) {
-    engine::GameObject* best = nullptr;
-    int bestRank = 0;
+    // The best-ranked button a tap would reach, the first one found among equals: ranked first,
+    // so one ray-cast usually decides.
+    buttonChoices_.clear();
     for (engine::Button* button : engine_->scene().FindComponents<engine::Button>()) {
         engine::GameObject& object = button->gameObject();
         if (!object.ActiveInHierarchy() || !button->IsInteractable()) continue;
-        const auto rank = GoOnRank(object.Name());
-        if (!rank || (best != nullptr && *rank >= bestRank)) continue;
-        if (!TapWouldReach(object, engine::UiDriver::ScreenPointOf(object))) continue;
-        best = &object;
-        bestRank = *rank;
+        if (const auto rank = GoOnRank(object.Name())) buttonChoices_.push_back({&object, *rank});
     }
+    std::stable_sort(buttonChoices_.begin(), buttonChoices_.end(),
+                     [](const ButtonChoice& a, const ButtonChoice& b) { return a.rank < b.rank; });
+    engine::GameObject* best = nullptr;
+    for (const ButtonChoice& choice : buttonChoices_) {
+        if (!TapWouldReach(*choice.object, engine::UiDriver::ScreenPointOf(*choice.object))) continue;
+        best = choice.object;
+        break;
+    }
+    buttonChoices_.clear();
     if (best == nullptr) return false;
     if (LookThenTap(*best, engine::UiDriver::ScreenPointOf(*best), now)) {
         ++stats_.buttonTaps;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/FieldView.h"
 #include "app/autoplay/GuideView.h"
@@ -120,6 +121,12 @@ private:
     int failuresInRow_ = 0;
     int rebirthTriedAt_ = -1;  // lost tries in a row when the rebirth was last pressed
     AutoPlayerStats stats_;
+    // Scratch of TryButton: the buttons it may press, best rank first.
+    struct ButtonChoice {
+        engine::GameObject* object = nullptr;
+        int rank = 0;
+    };
+    std::vector<ButtonChoice> buttonChoices_;
 };
 
 }  // namespace bloomhold
