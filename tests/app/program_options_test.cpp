@@ -74,6 +74,9 @@ TEST(ProgramOptionsTest, BadArgumentsAreUsageErrorsNamingTheOptionAndTheValue) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--headless=yes"}, "--headless takes no value, got 'yes'"},
+        {{"--away", "-1", "--seed", "1"}, "--away needs a number of seconds"},
+        {{"--away", "1h", "--seed", "1"}, "got '1h'"},
+        {{"--away", "7200"}, "--away needs --seed"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -90,7 +93,7 @@ TEST(ProgramOptionsTest, BadArgumentsAreUsageErrorsNamingTheOptionAndTheValue) {
 
 TEST(ProgramOptionsTest, TheUsageListsEveryOption) {
     const std::string usage = bloomhold::ProgramUsage();
-    for (const char* option : {"--help", "--headless", "--autoplay", "--seconds N", "--seed N", "--data-dir DIR", "--fps N", "--debug-panel"})
+    for (const char* option : {"--help", "--headless", "--autoplay", "--seconds N", "--seed N", "--data-dir DIR", "--fps N", "--debug-panel", "--away SECONDS"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

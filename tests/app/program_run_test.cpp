@@ -63,7 +63,9 @@ TEST(ProgramRunTest, AFreshPlayerBeginsTheTutorialAndTheRunEndsWithItsSummary) {
     const nlohmann::json summary = run.Summary();
     ASSERT_TRUE(summary.is_object()) << run.out;
     for (const char* key : {"missions_cleared", "highest_mission", "current_mission", "rebirths", "game_seconds",
-                            "wall_seconds", "coins", "diamonds", "stars"})
+                            "wall_seconds", "coins", "diamonds", "stars", "hero_level", "pets_owned", "pets_placed",
+                            "skills_learned", "quests_claimed", "daily_claims", "wheel_spins", "boxes_opened",
+                            "windows_opened"})
         EXPECT_TRUE(summary.contains(key)) << key;
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 20.0, 0.05);
     EXPECT_EQ(summary["seed"], 3);
@@ -73,8 +75,9 @@ TEST(ProgramRunTest, AFreshPlayerBeginsTheTutorialAndTheRunEndsWithItsSummary) {
 
 TEST(ProgramRunTest, TheSameSeedAndOptionsGiveTheSameLines) {
     TempDir a, b;
-    RunResult first = Autoplay(a.Path(), 90, 11);
-    RunResult second = Autoplay(b.Path(), 90, 11);
+    // Long enough for the player's rounds of the quest, wheel and boost screens.
+    RunResult first = Autoplay(a.Path(), 400, 11);
+    RunResult second = Autoplay(b.Path(), 400, 11);
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(Comparable(first), Comparable(second));

@@ -184,6 +184,7 @@ void UIManager::OnOpenWindow(UIBaseWindow& window) {
     const WindowName id = window.GetWindowName();
     for (const WindowRef& w : LiveCopy(showedWindows_))
         if (UIBaseWindow* open = w.Get(); open != nullptr && Contains(showedWindows_, *open)) open->OnWindowShow(id);
+    OnWindowOpened.Raise(id);
 }
 
 void UIManager::OnCloseWindow(UIBaseWindow& window) {

@@ -8,7 +8,8 @@
 // - Opening applies the window's DisplayType (HidePopup closes the other popups, HideAll every
 //   other window, Freeze* freeze them until it closes) and tells every open window, itself
 //   included, through OnWindowShow; a finished closing tells the windows still open through
-//   OnWindowHide. Those notifications walk a copy of the open list.
+//   OnWindowHide. Those notifications walk a copy of the open list. Observers outside the
+//   windows hear every opening through OnWindowOpened, after the windows were told.
 // - A second window reporting an id already registered is logged and skipped.
 // Scene references are given at construction (add the component to an inactive object, or
 // pass the references, so they are in place before registration).
@@ -20,6 +21,7 @@
 
 #include "UIFrameWork/window/WindowEnums.h"
 #include "UIFrameWork/window/WindowName.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/time/TimeMode.h"
 #include "foundation/core/SingletonComponent.h"
@@ -81,6 +83,9 @@ public:
     }
     // The open windows' ids in opening order (a frozen window stays listed).
     std::vector<WindowName> ShowedWindowNames() const;
+
+    // Raised with the id of each window opened (one already open is not opened again).
+    engine::Event<WindowName> OnWindowOpened;
 
     // --- Called by windows only ---
     void OnOpenWindow(UIBaseWindow& window);

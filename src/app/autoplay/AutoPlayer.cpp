@@ -22,6 +22,9 @@ namespace bloomhold {
 namespace {
 
 constexpr int kFinger = 0;
+// The meta rounds draw their pauses from a generator of their own, so adding a rule there
+// never shifts the field taps' points.
+constexpr std::uint64_t kRoundsSeedMix = 0xD1B54A32D192ED03ull;
 
 // Buttons the player goes on with, by name (lower case, without a leading "btn"), most wanted
 // first: taking what a popup gives, accepting a rebirth it asked for, closing a popup, then
@@ -50,7 +53,7 @@ bool IsBelow(const engine::GameObject* object, const engine::GameObject& ancesto
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::Engine& engine, AutoPlayerSettings settings)
-    : engine_(&engine), field_(engine), guide_(engine), hero_(engine), pets_(engine), settings_(settings), random_(settings.seed) {}
+    : engine_(&engine), field_(engine), guide_(engine), hero_(engine), pets_(engine), meta_(engine, settings.seed ^ kRoundsSeedMix), settings_(settings), random_(settings.seed) {}
 
 void AutoPlayer::Attach(GameController& controller) {
     if (attached_) return;
@@ -72,7 +75,7 @@ void AutoPlayer::BeforeFrame() {
     if (pets_.DriveDrag(feed, kFinger)) return;
     const double now = engine_->clock().RealtimeSinceStartup();
     if (now + 1e-9 < nextActionAt_) return;
-    if (TryHeroShop(now) || TryPets(now) || TryButton(now) || TryGuide(now)) {
+    if (TryHeroShop(now) || TryPets(now) || TryMetaRounds(now) || TryButton(now) || TryGuide(now)) {
         stuckSince_ = -1.0;
         return;
     }
@@ -144,6 +147,19 @@ bool AutoPlayer::TryPets(double now) {
     const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*tap);
     if (!TapWouldReach(*tap, point)) return false;
     if (LookThenTap(*tap, point, now)) ++stats_.buttonTaps;
+    return true;
+}
+
+bool AutoPlayer::TryMetaRounds(double now) {
+    if (meta_.Busy(now)) return true;  // a video it asked for is still coming
+    const MetaChoice choice = meta_.Next(now);
+    if (choice.target == nullptr) return false;
+    const engine::Vec2 point = engine::UiDriver::ScreenPointOf(*choice.target);
+    if (!TapWouldReach(*choice.target, point)) return false;
+    if (LookThenTap(*choice.target, point, now)) {
+        ++stats_.buttonTaps;
+        meta_.Pressed(choice, now);
+    }
     return true;
 }
 

@@ -9,12 +9,14 @@
 //   - before those, the hero's purchases (HeroShopper): the hero tab when its red point is
 //     up, the attack upgrade and the next skill's learn on the hero screen; then the pets'
 //     (PetKeeper): the pet tab, a drag of the best unplaced pet onto a free place, upgrades;
+//   - then the claims and uses of the other screens (MetaRounds): quests, the wheel and the ad
+//     store, boosts, the bestiary, ready skill buttons;
 //   - otherwise, while the tutorial shows something, it taps where the tutorial points (the
 //     target of its highlight, else its speech panel), again after a moment's look;
 //   - otherwise it taps the field: at the lowest untouched bean, else at a coin, else at a
 //     random point of the field (every tap on the field drops a new bean there);
 // a tap is a press in one frame and a release in the next. It never presses a button it does
-// not know (videos, other purchases, screens of its own choosing), never taps a point where a button
+// not know (videos other than MetaRounds', other purchases), never taps a point where a button
 // would take the tap, and never calls into the game: it only reads the scene and the fight
 // states it observes.
 
@@ -26,6 +28,7 @@
 #include "app/autoplay/FieldView.h"
 #include "app/autoplay/GuideView.h"
 #include "app/autoplay/HeroShopper.h"
+#include "app/autoplay/MetaRounds.h"
 #include "app/autoplay/PetKeeper.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -91,6 +94,7 @@ private:
     bool TryButton(double now);
     bool TryHeroShop(double now);
     bool TryPets(double now);
+    bool TryMetaRounds(double now);
     bool TryGuide(double now);
     // Taps once `target` has been looked at long enough; true when it tapped.
     bool LookThenTap(engine::GameObject& target, engine::Vec2 screen, double now);
@@ -108,6 +112,7 @@ private:
     GuideView guide_;
     HeroShopper hero_;
     PetKeeper pets_;
+    MetaRounds meta_;
     AutoPlayerSettings settings_;
     engine::Random random_;
     engine::ScopedSubscription reload_;

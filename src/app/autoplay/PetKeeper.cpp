@@ -10,7 +10,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "foundation/bignum/BigNumberUtil.h"
 #include "foundation/stores/PetCollection.h"
+#include "foundation/stores/PlayerProgress.h"
 #include "meta/pets/PetChoice.h"
 #include "meta/pets/PetSlots.h"
 #include "meta/pets/PetViewItem.h"
@@ -43,6 +45,10 @@ std::int32_t FreePlace() {
     return 0;
 }
 
+bool Affordable(const std::string& stars) {
+    return stars != "0" && BigNumberUtil::LessOrEqual(stars, PlayerProgress::Instance().CurStar.GetValue());
+}
+
 bool HasUnplacedPet() {
     for (std::int32_t pet : PetCollection::Instance().UnlockPets.GetValue())
         if (!IsPlaced(pet)) return true;
@@ -69,11 +75,34 @@ bool PetKeeper::DriveDrag(engine::InputFeed& feed, int finger) {
 engine::GameObject* PetKeeper::Next(double now) {
     auto ui = UIManager::Instance();
     if (!ui || Busy(now)) return nullptr;
+    // The purchase it asked for: the confirmation's buy, for a few seconds (a buy that did not
+    // close it is left to the general "close").
+    if (ui->IsShowWindow(WindowName::PetDetailEnsureWindow)) {
+        if (ensureSince_ < 0.0) {
+            ensureSince_ = now;
+            ++buysThisVisit_;  // a buy that does not go through is not asked for forever
+        }
+        UIBaseWindow* ensure = ShownWindow(*ui, WindowName::PetDetailEnsureWindow);
+        if (now >= ensureSince_ + kBuyTries) return nullptr;
+        if (ensure == nullptr || ui->ShowedWindowNames().back() != WindowName::PetDetailEnsureWindow) {
+            settleUntil_ = now + 0.05;  // still opening: not its close meanwhile
+            return nullptr;
+        }
+        for (engine::Button* button : ensure->gameObject().GetComponentsInChildren<engine::Button>())
+            if (button->gameObject().Name() == "BtnBuy") return Pressable(&button->gameObject());
+        return nullptr;
+    }
+    ensureSince_ = -1.0;
+    if (ui->IsShowWindow(WindowName::PetDetailWindow)) detailSeen_ = true;  // its close is a go-on button
     if (ui->IsShowWindow(WindowName::PetWindow)) {
         nextTabAt_ = now + tabPause_;  // counted from the screen's closing
         return OnPetScreen(now);
     }
+    if (visitStarted_) ++visits_;
+    visitStarted_ = false;
     dragsThisVisit_ = 0;
+    buysThisVisit_ = 0;
+    detailSeen_ = false;
     // Only from the bare main screen over the fight: no popup, no other screen, no tutorial.
     for (WindowName open : ui->ShowedWindowNames())
         if (open != WindowName::MainWindow && open != WindowName::FightWindow) return nullptr;
@@ -93,8 +122,19 @@ engine::GameObject* PetKeeper::OnPetScreen(double now) {
         if (open != WindowName::MainWindow && open != WindowName::FightWindow && open != WindowName::PetWindow) return nullptr;
     UIBaseWindow* screen = ShownWindow(*ui, WindowName::PetWindow);
     if (screen == nullptr) return nullptr;
+    visitStarted_ = true;
     if (StartDrag(now)) return nullptr;
     engine::GameObject& root = screen->gameObject();
+    if (buysThisVisit_ < kBuysPerVisit)
+        if (engine::GameObject* buy = StarPurchase(root)) return buy;
+    // Now and then a look at the first pet's details (the popup's close is a go-on button).
+    if (!detailSeen_ && visits_ % kDetailEvery == kDetailEvery - 1) {
+        for (std::size_t n = 1;; ++n) {
+            engine::GameObject* view = root.Find("List/Pet" + std::to_string(n));
+            if (view == nullptr) break;
+            if (engine::GameObject* card = Pressable(view->Find("Card"))) return card;
+        }
+    }
     // Upgrades the pets on places first, then the others.
     for (bool placed : {true, false}) {
         for (std::size_t n = 1;; ++n) {
@@ -104,6 +144,25 @@ engine::GameObject* PetKeeper::OnPetScreen(double now) {
             if (item == nullptr || IsPlaced(item->PetId()) != placed) continue;
             if (engine::GameObject* upgrade = Pressable(view->Find("BtnUpgrade"))) return upgrade;
         }
+    }
+    return nullptr;
+}
+
+engine::GameObject* PetKeeper::StarPurchase(engine::GameObject& root) {
+    const PetCollection& pets = PetCollection::Instance();
+    // The first locked place, then the store's pets in the screen's order.
+    for (std::int32_t slot = 1; slot <= kPlaces; ++slot) {
+        engine::GameObject* place = root.Find("Slots/Slot" + std::to_string(slot));
+        if (place == nullptr || !Shown(place->Find("Lock"))) continue;
+        if (!Affordable(pets.GetSlotUnlockCost(slot))) break;
+        return Pressable(place);
+    }
+    for (std::size_t n = 1;; ++n) {
+        engine::GameObject* view = root.Find("List/Pet" + std::to_string(n));
+        if (view == nullptr) break;
+        const auto* item = view->GetComponent<PetViewItem>();
+        engine::GameObject* buy = Pressable(view->Find("BtnBuy"));
+        if (item != nullptr && buy != nullptr && Affordable(pets.GetPetStarPrice(item->PetId()))) return buy;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/program/GameProgram.h"
 
 #include <chrono>
+#include <cmath>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -57,13 +58,14 @@ std::string OpenWindowsNote() {
 // holds a later date (its last pause or quit, its last rebirth): time never runs back across
 // runs of one saved game, so cooldowns counted from a stored date end, and a second run is
 // still repeatable from its saved game.
-engine::DateTime SeededClockStart(const engine::PreferenceStore& saved) {
+// `away` seconds later still when the player is to have been away.
+engine::DateTime SeededClockStart(const engine::PreferenceStore& saved, double away) {
     engine::DateTime start = RunClock::DefaultStart();
     for (const char* key : {"LastPauseTime", "RebornTime"}) {
         if (!saved.HasKey(key)) continue;
         if (const auto stored = engine::DateTime::ParseText(saved.GetString(key, "")); stored && start < *stored) start = *stored;
     }
-    return start;
+    return start.AddMilliseconds(static_cast<std::int64_t>(std::llround(away * 1000.0)));
 }
 
 }  // namespace
@@ -179,7 +181,7 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     std::optional<RunClock> runClock;
     std::optional<engine::ScopedWallClock> installedClock;
     if (options.seed) {
-        runClock.emplace(SeededClockStart(store.Store()));
+        runClock.emplace(SeededClockStart(store.Store(), options.away.value_or(0.0)));
         installedClock.emplace(*runClock);
     }
 
@@ -235,6 +237,8 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
         if (controller == nullptr) throw std::runtime_error("the scene has no game controller");
         report.emplace(out);
         report->Attach(*controller);
+        // The scene's own window manager (asking for its instance now would make a second).
+        for (UIManager* ui : engine.scene().FindComponents<UIManager>()) report->CountWindows(*ui);
         if (options.autoplay) {
             AutoPlayerSettings settings;
             settings.seed = seed ^ kPlayerSeedMix;

@@ -5,12 +5,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "UIFrameWork/manager/UIManager.h"
 #include "battle/controller/GameController.h"
 #include "engine/time/Time.h"
 #include "foundation/bignum/BigNumberUtil.h"
 #include "foundation/fight/FightStateHub.h"
+#include "foundation/stores/PetCollection.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/QuestData.h"
+#include "foundation/stores/ShopData.h"
+#include "foundation/stores/SkillBook.h"
 
 namespace bloomhold {
 
@@ -51,7 +55,16 @@ std::string RunSummary::ToJson() const {
          << ",\"total_rebirths\":" << totalRebirths << ",\"game_seconds\":" << Fixed(gameSeconds, 2)
          << ",\"wall_seconds\":" << Fixed(wallSeconds, 3) << ",\"coins\":" << JsonText(coins)
          << ",\"diamonds\":" << JsonText(diamonds) << ",\"stars\":" << JsonText(stars) << ",\"seed\":" << seed
-         << ",\"saved\":" << (saved ? "true" : "false");
+         << ",\"hero_level\":" << heroLevel << ",\"pets_owned\":" << petsOwned << ",\"pets_placed\":" << petsPlaced
+         << ",\"skills_learned\":" << skillsLearned << ",\"quests_claimed\":" << questsClaimed
+         << ",\"daily_claims\":" << dailyClaims << ",\"wheel_spins\":" << wheelSpins << ",\"boxes_opened\":" << boxesOpened
+         << ",\"windows_opened\":{";
+    const char* comma = "";
+    for (const auto& [name, count] : windowsOpened) {
+        json << comma << JsonText(name) << ':' << count;
+        comma = ",";
+    }
+    json << "},\"saved\":" << (saved ? "true" : "false");
     if (!saved) json << ",\"not_saved_because\":" << JsonText(notSavedBecause);
     json << '}';
     return json.str();
@@ -62,6 +75,10 @@ void MissionReport::Attach(GameController& controller) {
     attached_ = true;
     FightStateHub::Instance().AddListener(*this);
     reload_ = controller.OnReloadMission.Subscribe([this] { OnReload(); });
+}
+
+void MissionReport::CountWindows(UIManager& ui) {
+    windowOpened_ = ui.OnWindowOpened.Subscribe([this](WindowName id) { ++windowsOpened_[WindowNameText(id)]; });
 }
 
 void MissionReport::FightBegin() {
@@ -115,6 +132,20 @@ RunSummary MissionReport::Summarize() const {
     summary.coins = progress.CurCoin.GetValue();
     summary.diamonds = progress.CurDiamond.GetValue();
     summary.stars = progress.CurStar.GetValue();
+
+    summary.heroLevel = progress.CurLevel.GetValue();
+    const PetCollection& pets = PetCollection::Instance();
+    summary.petsOwned = static_cast<std::int32_t>(pets.UnlockPets.Count());
+    for (std::int32_t pet : pets.UnlockPets.GetValue())
+        if (pets.ActivePets.ContainsKey(pet)) ++summary.petsPlaced;
+    summary.skillsLearned = static_cast<std::int32_t>(SkillBook::Instance().SkillLevel.Count());
+    QuestData& quests = QuestData::Instance();
+    for (const auto& [id, quest] : quests.quests)
+        if (quests.IsQuestClaimed(id)) ++summary.questsClaimed;
+    summary.dailyClaims = progress.DailyCount.GetValue();
+    summary.wheelSpins = ShopData::Instance().totalRotateCount.GetValue();
+    summary.boxesOpened = quests.TodayOpenAdBoxCount.GetValue();
+    summary.windowsOpened = windowsOpened_;
     return summary;
 }
 

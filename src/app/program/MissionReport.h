@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@
 namespace bloomhold {
 
 class GameController;
+class UIManager;
 
 // What a run did and where the player stands at its end.
 struct RunSummary {
@@ -36,11 +38,23 @@ struct RunSummary {
     std::string diamonds = "0";
     std::string stars = "0";
     std::uint64_t seed = 0;
+    // The player's standing beyond the missions, as stored at the end of the run.
+    std::int32_t heroLevel = 0;      // the hero's upgrade level
+    std::int32_t petsOwned = 0;
+    std::int32_t petsPlaced = 0;     // owned pets standing on a place
+    std::int32_t skillsLearned = 0;  // learned skills (a rebirth forgets them)
+    std::int32_t questsClaimed = 0;  // main quests ever claimed plus the run day's daily quests claimed
+    std::int32_t dailyClaims = 0;    // daily rewards claimed in the current seven-day cycle
+    std::int32_t wheelSpins = 0;     // wheel spins ever
+    std::int32_t boxesOpened = 0;    // ad-store boxes opened on the run day
+    // How often each window opened during this run, by window name.
+    std::map<std::string, std::int32_t> windowsOpened;
     bool saved = true;             // the saved game holds the run's end (the quit's save worked)
     std::string notSavedBecause;  // why not, when it does not
 
-    // One line of JSON (no newline): the counts, then the times, the currencies, the seed and
-    // whether the run was saved ("saved":false with "not_saved_because" when it was not).
+    // One line of JSON (no newline): the counts, then the times, the currencies, the seed,
+    // the standing, the windows opened and whether the run was saved ("saved":false with
+    // "not_saved_because" when it was not).
     std::string ToJson() const;
 };
 
@@ -54,6 +68,8 @@ public:
     MissionReport& operator=(const MissionReport&) = delete;
 
     void Attach(GameController& controller);
+    // Counts the windows `ui` opens from now on (for the summary's windows_opened).
+    void CountWindows(UIManager& ui);
 
     // Writes the lines held since the last call, and flushes the stream.
     void FlushLines();
@@ -80,6 +96,8 @@ private:
     std::optional<std::int32_t> highestBegun_;
     std::int32_t cleared_ = 0;
     std::int32_t rebirths_ = 0;
+    engine::ScopedSubscription windowOpened_;
+    std::map<std::string, std::int32_t> windowsOpened_;
 };
 
 }  // namespace bloomhold

@@ -37,6 +37,20 @@ double ParseSeconds(std::string_view text) {
     return value;
 }
 
+double ParseAway(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = text.empty() ? std::from_chars_result{text.data(), std::errc::invalid_argument}
+                                        : std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0 || value > kMaxSeconds) {
+        std::ostringstream message;
+        message << "--away needs a number of seconds from 0 to " << static_cast<long long>(kMaxSeconds) << ", got '" << text
+                << "'";
+        Fail(message.str());
+    }
+    return value;
+}
+
 std::uint64_t ParseSeed(std::string_view text) {
     std::uint64_t value = 0;
     if (!ParseWhole(text, value)) Fail("--seed needs a whole number from 0 to 18446744073709551615, got '" + std::string(text) + "'");
@@ -97,6 +111,7 @@ void CheckTogether(const ProgramOptions& options) {
         Fail("--tap and --wait-for need --screenshot FILE --at SECONDS (they begin at that game time; the picture follows them)");
     if (!options.script.empty() && options.autoplay)
         Fail("--tap and --wait-for do not go with --autoplay (the automatic player would press too)");
+    if (options.away && !options.seed) Fail("--away needs --seed (only the run's own clock can start later)");
 }
 
 std::filesystem::path ParseDataDir(std::string_view text) {
@@ -144,6 +159,8 @@ ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
             options.seconds = ParseSeconds(value());
         } else if (name == "--seed") {
             options.seed = ParseSeed(value());
+        } else if (name == "--away") {
+            options.away = ParseAway(value());
         } else if (name == "--data-dir") {
             options.dataDir = ParseDataDir(value());
         } else if (name == "--fps") {
@@ -172,6 +189,8 @@ std::string ProgramUsage() {
            "  --seconds N       run N seconds of game time, then quit as the app would\n"
            "  --seed N          seed the game's randomness (and start the headless wall clock\n"
            "                    at a fixed date), so the same run can be repeated\n"
+           "  --away SECONDS    with --seed: start the run's clock that long after the saved\n"
+           "                    game's last date, as if the player had been away\n"
            "  --data-dir DIR    keep the saved game, the log and the analytics file in DIR\n"
            "                    (default $XDG_DATA_HOME/bloomhold or ~/.local/share/bloomhold)\n"
            "  --fps N           frames per second of the headless run (default 60)\n"

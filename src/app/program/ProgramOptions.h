@@ -33,6 +33,9 @@ struct ProgramOptions {
     std::optional<double> seconds;
     // Seeds the engine's random generator and the headless wall clock's fixed start.
     std::optional<std::uint64_t> seed;
+    // With --seed: the run's clock starts this many seconds after the saved game's last date,
+    // as if the player had been away that long (offline earnings, the next day's rewards).
+    std::optional<double> away;
     // Where the preference store, the log and the analytics file live; empty: the default.
     std::filesystem::path dataDir;
     // Frames per second of the headless run (each frame advances this much real time).
