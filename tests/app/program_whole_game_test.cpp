@@ -39,7 +39,7 @@ TEST(ProgramWholeGameTest, TwentyMinutesOfAFreshGameUseTheMetaScreensAndTheSumma
         EXPECT_GE(Opened(summary, window), 1) << window;
     EXPECT_EQ(Opened(summary, "LoadingWindow"), 1);
     // A window's count is of its openings: far fewer than the frames of the run.
-    for (const auto& [name, count] : summary["windows_opened"].items()) EXPECT_LT(count.get<int>(), 1000) << name;
+    for (const auto& item : summary["windows_opened"].items()) EXPECT_LT(item.value().get<int>(), 1000) << item.key();
 
     // Back after two hours away the same day: the offline earnings (or the day's reward, if
     // it is still there) are offered on loading and taken, and the game goes on.

@@ -4,8 +4,9 @@
 // ctest runs side by side). It catches what stalls the game: a stretch of 180 s without a
 // mission event, a later run that clears nothing, a record that goes back, an error in the
 // log. And it checks the whole game was played: every window of the catalogue opened at least
-// once (but those nothing in play opens), the hero's level, the placed pets and the learned
+// once (but the few listed below, with why), the hero's level, the placed pets and the learned
 // skills moved from a fresh game's, and the highest mission still rose after the first hour.
+// Before one run the player is away for two hours (the offline earnings).
 // Each run's summary is printed, so a failure shows where it stalled.
 #include <gtest/gtest.h>
 
@@ -40,11 +41,21 @@ constexpr double kRunSeconds = 1200.0;
 constexpr int kRunsInFirstHour = 3;
 constexpr double kLongestQuiet = 180.0;  // game seconds without a mission event
 
-// Windows nothing in play opens: the pets' list screen and the endless screen are reached
-// only from windows the game shows no way to; the settings, the opening screen and the other
-// never-pressed ones are listed with why beside them.
-const std::set<std::string>& NeverOpenedInPlay() {
-    static const std::set<std::string> names = {};
+constexpr int kRunAfterTimeAway = 5;    // starts two hours after the run before it ended
+constexpr double kTimeAwaySeconds = 7200.0;
+
+// Windows the three hours are not expected to open, each with why:
+const std::set<std::string>& NotOpenedInThreeHours() {
+    static const std::set<std::string> names = {
+        "StartWindow",             // nothing in the game opens it (the loading screen starts every run)
+        "PassWindow",              // the clear of the last mission (2000), beyond three hours of play
+        "AutoRefillWindow",        // the refill offer comes only while at most 10 beans lie on the
+        "EndlessWindow",           //   field; the player's taps keep more there
+        "WatchVideoRebornWindow",  // a rebirth asked for while the last one cools down (4 h): the
+                                   //   player, growing stronger, meets no wall that soon
+        "PetOnSaleWindow",         // the end of a caged pet's trial, 15 min of real time after its
+                                   //   video: the cages come too late in a twenty-minute run
+    };
     return names;
 }
 
@@ -75,11 +86,12 @@ struct ProgramRun {
 };
 
 // The built program, its stdout read whole, its stderr into a file beside the saved game.
-ProgramRun Play(const fs::path& data, std::uint64_t seed, int index, double seconds = kRunSeconds) {
+ProgramRun Play(const fs::path& data, std::uint64_t seed, int index, double seconds = kRunSeconds, double away = 0.0) {
     const fs::path errFile = data.parent_path() / ("run" + std::to_string(index) + ".err");
     std::ostringstream command;
-    command << '"' << BLOOMHOLD_PROGRAM << "\" --headless --autoplay --seconds " << seconds << " --seed " << seed
-            << " --data-dir \"" << data.string() << "\" 2>\"" << errFile.string() << '"';
+    command << '"' << BLOOMHOLD_PROGRAM << "\" --headless --autoplay --seconds " << seconds << " --seed " << seed;
+    if (away > 0.0) command << " --away " << away;
+    command << " --data-dir \"" << data.string() << "\" 2>\"" << errFile.string() << '"';
     ProgramRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.str().c_str(), "r"), ::pclose);
     if (!pipe) return run;
@@ -135,8 +147,11 @@ bool IsErrorLine(const std::string& line) {
     return false;
 }
 
-// Errors the game writes on purpose: the one-time move of pets off locked slots.
-bool IsExpectedError(const std::string& line) { return line.find("pet down for adapt") != std::string::npos; }
+// Errors the game writes on purpose: the one-time move of pets off locked slots, and the red
+// glow of the critical-damage skill turned on.
+bool IsExpectedError(const std::string& line) {
+    return line.find("pet down for adapt") != std::string::npos || line.find("error CheckCreateRedEffect") != std::string::npos;
+}
 
 // The day's rebirths are used up: the seeded clock keeps the whole hour on its first day, so
 // every rebirth after the tutorial's counts for that day.
@@ -159,10 +174,11 @@ TEST_P(LongRunTest, ThreeHoursOfPlayInNineRunsUseTheWholeGameAndNeverStall) {
     const fs::path data = dir.Path() / "data";
     std::int64_t highest = 0, rebirths = 0, highestAfterFirstHour = 0;
     std::map<std::string, std::int64_t> opened;
-    nlohmann::json last;
+    nlohmann::json lastSummary;
     for (int index = 1; index <= kRuns; ++index) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", run " + std::to_string(index));
-        const ProgramRun run = Play(data, seed, index);
+        // Once the player is away for two hours between runs: the offline earnings wait on loading.
+        const ProgramRun run = Play(data, seed, index, kRunSeconds, index == kRunAfterTimeAway ? kTimeAwaySeconds : 0.0);
         const std::vector<MissionEvent> events = Events(run);
         std::printf("seed %llu run %d: %zu mission events; %s\n", static_cast<unsigned long long>(seed), index, events.size(),
                     run.lines.empty() ? "(no output)" : run.lines.back().c_str());
@@ -194,17 +210,17 @@ TEST_P(LongRunTest, ThreeHoursOfPlayInNineRunsUseTheWholeGameAndNeverStall) {
         rebirths = std::max(rebirths, total);
         if (index == kRunsInFirstHour) highestAfterFirstHour = highest;
         if (run.summary.contains("windows_opened"))
-            for (const auto& [name, count] : run.summary["windows_opened"].items()) opened[name] += count.get<std::int64_t>();
-        last = run.summary;
+            for (const auto& item : run.summary["windows_opened"].items()) opened[item.key()] += item.value().get<std::int64_t>();
+        lastSummary = run.summary;
     }
 
     EXPECT_GT(highest, highestAfterFirstHour) << "the highest mission stood still after the first hour";
     for (const char* field : {"hero_level", "pets_placed", "skills_learned"})
-        EXPECT_NE(last.value(field, -1), fresh.summary.value(field, -1)) << field << " is still a fresh game's";
+        EXPECT_NE(lastSummary.value(field, -1), fresh.summary.value(field, -1)) << field << " is still a fresh game's";
     std::string never;
     for (const bloomhold::WindowSettings& window : bloomhold::SceneWindows()) {
         const std::string name = bloomhold::WindowNameText(window.id);
-        if (!opened.contains(name) && !NeverOpenedInPlay().contains(name)) never += " " + name;
+        if (!opened.contains(name) && !NotOpenedInThreeHours().contains(name)) never += " " + name;
     }
     EXPECT_TRUE(never.empty()) << "windows never opened in three hours:" << never;
     std::ifstream log(data / "bloomhold.log");

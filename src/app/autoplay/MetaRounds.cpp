@@ -66,6 +66,8 @@ void MetaRounds::Pressed(const MetaChoice& choice, double now) {
         case MetaPress::OtherTab: otherTabSeen_ = true; return;
         case MetaPress::ZombieTab: zombieTabSeen_ = true; return;
         case MetaPress::Entry: entryOpened_ = true; return;
+        case MetaPress::PlantsTab: plantsTabSeen_ = true; return;
+        case MetaPress::LockedForm: lockedFormTried_ = true; return;
     }
 }
 
@@ -89,6 +91,7 @@ MetaChoice MetaRounds::Next(double now) {
         chartAt_ = now + Pause(settings_.chartPause);
         return OnBestiary();
     }
+    if (ui->IsShowWindow(WindowName::PetCageOpenWindow)) return OnPetCage();
     if (ui->IsShowWindow(WindowName::SettingWindow)) {
         settingsAt_ = now + Pause(settings_.settingsPause);
         return {};  // a look, and its close is a go-on button
@@ -107,7 +110,7 @@ MetaChoice MetaRounds::FromMainScreen(double now) {
     if (main == nullptr || main->GetDisplayState() != DisplayState::Show) return {};
     // A fresh visit of whatever opens next.
     videosThisVisit_ = 0;
-    otherTabSeen_ = zombieTabSeen_ = entryOpened_ = false;
+    otherTabSeen_ = zombieTabSeen_ = entryOpened_ = plantsTabSeen_ = lockedFormTried_ = false;
 
     for (int i = 0; i < kSkillButtons; ++i) {
         engine::GameObject* skill = PressableIn(main, "SkillButtons/Skill" + std::to_string(i));
@@ -179,7 +182,7 @@ MetaChoice MetaRounds::OnBestiary() {
     if (window == nullptr) return {};
     if (!zombieTabSeen_)
         if (engine::GameObject* tab = PressableIn(window, "Tabs/BtnZombie")) return {tab, MetaPress::ZombieTab};
-    if (entryOpened_) return {};
+    if (entryOpened_) return OnPlantForms(*window);
     engine::GameObject* content = window->gameObject().Find("ZombiePart/List/Content");
     if (!Shown(content)) return {};
     // The first met entry whose stars wait; with none, a zombie not met yet (which only says so).
@@ -192,6 +195,29 @@ MetaChoice MetaRounds::OnBestiary() {
         return {entry, MetaPress::Entry};
     }
     return {unmet, MetaPress::Entry};
+}
+
+MetaChoice MetaRounds::OnPlantForms(UIBaseWindow& window) {
+    // A look at the hero's forms: the first one not reached yet (which only says so).
+    if (!plantsTabSeen_) {
+        if (engine::GameObject* tab = PressableIn(&window, "Tabs/BtnPlayer")) return {tab, MetaPress::PlantsTab};
+        return {};
+    }
+    if (lockedFormTried_) return {};
+    engine::GameObject* content = window.gameObject().Find("PlayerPart/List/Content");
+    if (!Shown(content)) return {};
+    for (engine::GameObject* entry : content->Children())
+        if (entry->GetComponent<ChartItem>() != nullptr && !Shown(entry->Find("Light")) && Pressable(entry) != nullptr)
+            return {entry, MetaPress::LockedForm};
+    return {};
+}
+
+MetaChoice MetaRounds::OnPetCage() {
+    // The caged pet's trial by video, once a visit; the popup's close is a go-on button.
+    UIBaseWindow* window = OnTop(*UIManager::Instance(), WindowName::PetCageOpenWindow);
+    if (window == nullptr || videosThisVisit_ > 0) return {};
+    if (engine::GameObject* trial = PressableNamed(*window, "BtnUnLock")) return {trial, MetaPress::Video};
+    return {};
 }
 
 }  // namespace bloomhold

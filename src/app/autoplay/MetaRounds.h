@@ -8,7 +8,9 @@
 //   ones by video), then the ad store's free box and each box's video while its watch is on;
 // - on the boost window: each boost's video while it takes presses;
 // - on the bestiary: the zombie tab once, then the first met entry whose stars wait, else the
-//   first zombie not met yet (it only says so), once per visit;
+//   first zombie not met yet (it only says so), once per visit; then the plants tab and the
+//   first hero form not reached yet (which says so too);
+// - on a caged pet's popup: its trial by video (the trial's end offers the pet on sale);
 // - from the bare main screen (no popup, no other screen, no tutorial step): a skill button
 //   that is ready; the quest tab when its red point is up; the wheel tab, the boost button and
 //   the bestiary each again after a pause of real time counted from their last visit (the
@@ -32,6 +34,8 @@ class GameObject;
 
 namespace bloomhold {
 
+class UIBaseWindow;
+
 struct MetaRoundsSettings {
     double questPause = 20.0;    // real seconds after the quest screen closed
     double wheelPause = 90.0;    // least real seconds between visits of the wheel screen
@@ -43,7 +47,7 @@ struct MetaRoundsSettings {
 };
 
 // What a press stands for, beyond the button: a video asked for, or a once-a-visit look.
-enum class MetaPress { Plain, Video, OtherTab, ZombieTab, Entry };
+enum class MetaPress { Plain, Video, OtherTab, ZombieTab, Entry, PlantsTab, LockedForm };
 
 // One button to press and what pressing it stands for.
 struct MetaChoice {
@@ -70,6 +74,8 @@ private:
     MetaChoice OnWheel();
     MetaChoice OnBoosts();
     MetaChoice OnBestiary();
+    MetaChoice OnPlantForms(UIBaseWindow& window);
+    MetaChoice OnPetCage();
     double Pause(double base);
 
     engine::Engine* engine_;
@@ -85,6 +91,8 @@ private:
     bool otherTabSeen_ = false;
     bool zombieTabSeen_ = false;
     bool entryOpened_ = false;
+    bool plantsTabSeen_ = false;
+    bool lockedFormTried_ = false;
 };
 
 }  // namespace bloomhold

@@ -15,6 +15,7 @@
 #include "foundation/stores/QuestData.h"
 #include "foundation/stores/ShopData.h"
 #include "foundation/stores/SkillBook.h"
+#include "foundation/tables/ConfigTables.h"
 
 namespace bloomhold {
 
@@ -126,7 +127,10 @@ RunSummary MissionReport::Summarize() const {
     summary.missionsCleared = cleared_;
     summary.rebirths = rebirths_;
     summary.currentMission = progress.CurMission.GetValue();
-    summary.highestMission = std::max(QuestData::Instance().GetQuestMaxMission(), summary.currentMission);
+    // The clear of the best mission took the player on to the next one (but past the last).
+    const std::int32_t best = QuestData::Instance().GetQuestMaxMission();
+    const std::int32_t reached = best > 0 ? std::min(best + 1, ConfigTables::Get().LastMission()) : 0;
+    summary.highestMission = std::max(reached, summary.currentMission);
     if (highestBegun_) summary.highestMission = std::max(summary.highestMission, *highestBegun_);
     summary.totalRebirths = progress.ReloadMissionCount.GetValue();
     summary.coins = progress.CurCoin.GetValue();

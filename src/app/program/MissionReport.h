@@ -29,7 +29,7 @@ class UIManager;
 struct RunSummary {
     std::int32_t missionsCleared = 0;  // clears during this run
     std::int32_t rebirths = 0;         // rebirths during this run
-    std::int32_t highestMission = 0;   // highest mission ever reached (as stored) or begun in this run
+    std::int32_t highestMission = 0;   // highest mission ever reached (the one after the best cleared, as stored) or begun in this run
     std::int32_t currentMission = 0;
     std::int32_t totalRebirths = 0;  // rebirths from a real mission, as stored
     double gameSeconds = 0.0;
