@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "UIFrameWork/scene/TemplateParts.h"
+#include "UIFrameWork/scene/UiRoot.h"
 
 namespace bloomhold::popup_parts {
 
@@ -17,6 +18,14 @@ engine::GameObject& AddPanel(engine::GameObject& root, engine::Vec2 size, engine
     engine::GameObject& panel = ui_parts::Node(root, "Panel", kCentre, {0.0f, 0.0f}, size);
     ui_parts::AddImage(panel, color);
     return panel;
+}
+
+engine::GameObject& AddPopupFrame(engine::GameObject& root, engine::Color backdrop, engine::Vec2 size,
+                                  engine::Color panel) {
+    StretchFull(root);
+    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
+    AddBackdrop(root, backdrop);
+    return AddPanel(root, size, panel);
 }
 
 engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,

@@ -23,6 +23,10 @@ inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 void AddBackdrop(engine::GameObject& root, engine::Color color);
 // A centred panel of `size`.
 engine::GameObject& AddPanel(engine::GameObject& root, engine::Vec2 size, engine::Color color);
+// A popup's frame: `root` stretched over the screen with the popup animator, a backdrop of
+// `backdrop` and a centred panel of `size` and `panel` colour, which it returns.
+engine::GameObject& AddPopupFrame(engine::GameObject& root, engine::Color backdrop, engine::Vec2 size,
+                                  engine::Color panel);
 // A push button named `name` (its picture takes the touch) with a caption child "Label".
 engine::Button& AddButton(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
                           std::string caption);

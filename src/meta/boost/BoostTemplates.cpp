@@ -56,10 +56,7 @@ BoostRow AddBoostRow(engine::GameObject& panel, engine::GameObject& buttonParent
 }  // namespace
 
 void BuildWatchVideoAddCoinWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1100.0f}, {0.14f, 0.22f, 0.14f, 0.95f});
+    engine::GameObject& panel = AddPopupFrame(root, {0.0f, 0.0f, 0.0f, 0.6f}, {900.0f, 1100.0f}, {0.14f, 0.22f, 0.14f, 0.95f});
     AddLabel(panel, "Title", {0.0f, 460.0f}, {800.0f, 110.0f}, "Boosts", 72);
     WatchVideoAddCoinWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 480.0f}, {110.0f, 110.0f}, "X");

@@ -57,10 +57,7 @@ engine::GameObject& ClaimedMark(engine::GameObject& cell) {
 }  // namespace
 
 void BuildDailyWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {960.0f, 1200.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {960.0f, 1200.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 520.0f}, {800.0f, 110.0f}, "Daily Reward", 72);
 
     DailyWindowRefs refs;

@@ -41,10 +41,7 @@ std::shared_ptr<const engine::SkeletonData> PotionData() {
 }  // namespace
 
 void BuildDropBoxWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1000.0f}, kPanel);
     DropBoxWindowRefs refs;
     refs.titleTxt = AddLabel(panel, "TitleTxt", {0.0f, 400.0f}, {800.0f, 110.0f}, "Coin Box", 72);
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 430.0f}, {110.0f, 110.0f}, "X");
@@ -59,10 +56,7 @@ void BuildDropBoxWindow(engine::GameObject& root) {
 }
 
 void BuildDropBoxSpecialWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 110.0f}, "Red Potion", 72);
     DropBoxSpecialWindowRefs refs;
     engine::GameObject& light = ui_parts::Node(panel, "Light", kCentre, {0.0f, 120.0f}, {420.0f, 420.0f});

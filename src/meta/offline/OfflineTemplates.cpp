@@ -13,10 +13,7 @@ namespace bloomhold {
 using namespace popup_parts;
 
 void BuildOfflineWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, {0.14f, 0.22f, 0.14f, 0.95f});
+    engine::GameObject& panel = AddPopupFrame(root, {0.0f, 0.0f, 0.0f, 0.6f}, {900.0f, 1000.0f}, {0.14f, 0.22f, 0.14f, 0.95f});
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 110.0f}, "While you were away", 64);
     OfflineWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 430.0f}, {110.0f, 110.0f}, "X");

@@ -26,10 +26,7 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec
 }  // namespace
 
 void BuildPetOnSaleWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {860.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {860.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 420.0f}, {700.0f, 90.0f}, "Pet on sale", 60);
     PetOnSaleWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {360.0f, 430.0f}, {100.0f, 100.0f}, "X");
@@ -43,10 +40,7 @@ void BuildPetOnSaleWindow(engine::GameObject& root) {
 }
 
 void BuildPetCageOpenWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {860.0f, 900.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {860.0f, 900.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 370.0f}, {700.0f, 90.0f}, "A pet in a cage!", 56);
     PetCageOpenWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {360.0f, 380.0f}, {100.0f, 100.0f}, "X");

@@ -275,10 +275,7 @@ void BuildPetNewWindow(engine::GameObject& root) {
 }
 
 void BuildPetDetailWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {960.0f, 1400.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {960.0f, 1400.0f}, kPanel);
     PetDetailWindowRefs refs;
     refs.textPetName = AddLabel(panel, "Name", {0.0f, 640.0f}, {800.0f, 90.0f}, "", 60);
     refs.btnClose = AddButton(panel, "BtnClose", {420.0f, 640.0f}, {100.0f, 100.0f}, "X");
@@ -323,10 +320,7 @@ void BuildPetDetailWindow(engine::GameObject& root) {
 }
 
 void BuildPetDetailEnsureWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {860.0f, 900.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {860.0f, 900.0f}, kPanel);
     PetDetailEnsureWindowRefs refs;
     refs.textTitle = AddLabel(panel, "Title", {0.0f, 370.0f}, {760.0f, 90.0f}, "", 56);
     refs.btnClose = AddButton(panel, "BtnClose", {360.0f, 380.0f}, {100.0f, 100.0f}, "X");

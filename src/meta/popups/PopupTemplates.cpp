@@ -61,10 +61,7 @@ engine::GameObject& Picture(engine::GameObject& parent, std::string name, engine
 }  // namespace
 
 void BuildAutoRefillWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 110.0f}, "Endless beans", 72);
     AutoRefillWindowRefs refs;
     engine::GameObject& spawn = Picture(panel, "Spawn", {0.0f, 120.0f}, {420.0f, 420.0f}, {0.6f, 1.0f, 0.6f, 0.4f});
@@ -90,10 +87,7 @@ void BuildLoadingVideoWindow(engine::GameObject& root) {
 }
 
 void BuildRateWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 110.0f}, "Enjoying the garden?", 64);
     RateWindowRefs refs;
     refs.box = Picture(panel, "Box", {0.0f, 140.0f}, {260.0f, 220.0f}, {0.7f, 0.5f, 0.3f, 1.0f});

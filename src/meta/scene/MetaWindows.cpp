@@ -64,10 +64,7 @@ PetCardRefs PetCard(engine::GameObject& parent, engine::Vec2 position) {
 }  // namespace
 
 void BuildRewardWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 120.0f}, "Reward", 72);
 
     RewardWindowRefs refs;
@@ -103,10 +100,7 @@ void BuildRewardWindow(engine::GameObject& root) {
 }
 
 void BuildNewLiveInfoWindow(engine::GameObject& root, std::function<void()> startReborn) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1100.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1100.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 450.0f}, {800.0f, 110.0f}, "Rebirth", 72);
 
     NewLiveInfoWindowRefs refs;
@@ -135,10 +129,7 @@ void BuildNewLiveRewardWindow(engine::GameObject& root) {
 }
 
 void BuildWatchVideoRebornWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.0f});
-    engine::GameObject& panel = AddPanel(root, {860.0f, 700.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, {0.0f, 0.0f, 0.0f, 0.0f}, {860.0f, 700.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 220.0f}, {780.0f, 160.0f}, "Rebirth one hour sooner", 56);
     WatchVideoRebornWindowRefs refs;
     refs.btnWatchVideo = AddButton(panel, "BtnWatchVideo", {0.0f, -120.0f}, {600.0f, 150.0f}, "-1 h (video)");
@@ -147,10 +138,7 @@ void BuildWatchVideoRebornWindow(engine::GameObject& root) {
 }
 
 void BuildNewChartWindow(engine::GameObject& root, std::function<void()> checkClear) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1100.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1100.0f}, kPanel);
     NewChartWindowRefs refs;
     refs.titleTxt = AddLabel(panel, "TitleTxt", {0.0f, 450.0f}, {800.0f, 110.0f}, "", 72);
     refs.content = ui_parts::Node(panel, "Content", kCentre, {0.0f, 100.0f}, {500.0f, 500.0f});

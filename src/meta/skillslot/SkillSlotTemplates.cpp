@@ -36,10 +36,7 @@ SlotPrizeItem& BuildSlotPrizeItem(engine::GameObject& reel) {
 }
 
 void BuildSkillSlotWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, kShade);
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1100.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, kShade, {900.0f, 1100.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 460.0f}, {800.0f, 100.0f}, "New skill", 64);
 
     SkillSlotWindowRefs refs;

@@ -20,10 +20,7 @@ constexpr engine::Color kPanel{0.12f, 0.2f, 0.12f, 0.95f};
 }  // namespace
 
 void BuildFightFailedWindow(engine::GameObject& root, std::unique_ptr<IFailedRoad> road) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.0f});
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1000.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, {0.0f, 0.0f, 0.0f, 0.0f}, {900.0f, 1000.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 380.0f}, {800.0f, 120.0f}, "Failed", 80);
 
     FightFailedWindowRefs refs;

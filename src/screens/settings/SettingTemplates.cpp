@@ -33,10 +33,7 @@ engine::Button& Switch(engine::GameObject& panel, const char* name, engine::Vec2
 }  // namespace
 
 void BuildSettingWindow(engine::GameObject& root) {
-    StretchFull(root);
-    ui_parts::AddWindowAnimator(root, "Animators\\WindowPopup");
-    AddBackdrop(root, {0.0f, 0.0f, 0.0f, 0.0f});
-    engine::GameObject& panel = AddPanel(root, {900.0f, 1300.0f}, kPanel);
+    engine::GameObject& panel = AddPopupFrame(root, {0.0f, 0.0f, 0.0f, 0.0f}, {900.0f, 1300.0f}, kPanel);
     AddLabel(panel, "Title", {0.0f, 560.0f}, {700.0f, 100.0f}, "Settings", 64);
     SettingWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 580.0f}, {110.0f, 110.0f}, "X");
