@@ -144,5 +144,17 @@ TEST_F(GameControllerTest, TheBackgroundIsTheHighestUnlockedOne) {
     }
 }
 
+// No background row starts below mission 1: the tutorial fights keep the field's first picture.
+TEST_F(GameControllerTest, TheTutorialFightsStandOnTheGardensFirstBackground) {
+    bloomhold::BattleScene& battle = BuildBattle();
+    Runner().Step();
+    Controller().GameStart();
+    Runner().RunForGameSeconds(2.1);
+    ASSERT_EQ(State(), GameState::Fighting);
+    ASSERT_EQ(Progress().CurMission.GetValue(), -3);
+    ASSERT_TRUE(battle.background->GetSprite());
+    EXPECT_EQ(battle.background->GetSprite()->name, "bg01");
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -21,6 +21,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Camera.h"
+#include "foundation/pools/ResourceLoader.h"
+#include "foundation/pools/SpriteAssets.h"
+#include "foundation/tables/ConfigTables.h"
 
 namespace bloomhold {
 
@@ -136,6 +139,14 @@ SkillSceneOptions SkillOptions(const GameControllerRefs& refs) {
     return options;
 }
 
+// The field's picture before any mission's background holds: the garden's first one (the row
+// a rebirth returns to). The tutorial fights come before every row's mission, so without it
+// they would stand on a bare field.
+void ShowFirstBackground(engine::SpriteRenderer& renderer) {
+    if (const BGInfo* row = ConfigTables::Get().bgInfos.Find(1))
+        if (auto sprite = ResourceLoader::LoadAsset<engine::Sprite>(row->path, false)) renderer.SetSprite(std::move(sprite));
+}
+
 }  // namespace
 
 BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& options) {
@@ -161,6 +172,7 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     engine::GameObject& background = Child(field, "Background", {});
     auto& bgSprite = background.AddComponent<engine::SpriteRenderer>();
     bgSprite.SetSortingOrder(kBackgroundOrder);
+    ShowFirstBackground(bgSprite);
     out.background = &bgSprite;
     engine::GameObject& garden = Child(field, "GardenDestroy", {0.0f, (layout::kFieldMinY + layout::kFieldMaxY) * 0.5f, 0.0f});
     garden.AddComponent<engine::SpriteRenderer>().SetSortingOrder(kBackgroundOrder + 1);
