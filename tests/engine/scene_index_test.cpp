@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,6 +52,58 @@ TEST_F(SceneIndex, LookupsFollowComponentsAddedAndDestroyedAfterTheFirstLookup) 
     runner.Step();
     EXPECT_EQ(scene().FindComponents<Base>(), (std::vector<Base*>{&hidden}));
     EXPECT_EQ(scene().FindComponents<Other>().size(), 1u);
+}
+
+// Counts its Update calls; destroyed, it makes a new counter from its OnDestroy.
+class Heir : public Counter {
+public:
+    Counter** heir = nullptr;
+
+protected:
+    void OnDestroy() override {
+        if (heir != nullptr) *heir = &scene().CreateObject("heir").AddComponent<Counter>();
+    }
+};
+
+TEST_F(SceneIndex, TeardownOfOldAndYoungComponentsLeavesTheRestInOrderAndUpdated) {
+    // Twelve counters; the oldest, two in the middle and the youngest die in one frame, one
+    // alone off a living object, and one's OnDestroy makes a new counter during teardown.
+    std::vector<Counter*> all;
+    Counter* heir = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        auto& o = Object("c" + std::to_string(i));
+        if (i == 5) {
+            auto& h = o.AddComponent<Heir>();
+            h.heir = &heir;
+            all.push_back(&h);
+        } else {
+            all.push_back(&o.AddComponent<Counter>());
+        }
+    }
+    EXPECT_EQ(scene().FindComponents<Counter>().size(), 12u);  // indexed from here on
+    runner.Step();
+    engine::Destroy(&all[0]->gameObject());
+    engine::Destroy(&all[5]->gameObject());
+    all[6]->gameObject().RemoveComponent(*all[6]);
+    engine::Destroy(&all[11]->gameObject());
+    runner.Step();
+    ASSERT_NE(heir, nullptr);
+
+    std::vector<Counter*> alive;
+    for (int i : {1, 2, 3, 4, 7, 8, 9, 10}) alive.push_back(all[static_cast<std::size_t>(i)]);
+    std::vector<Counter*> expected = alive;
+    expected.push_back(heir);
+    EXPECT_EQ(scene().FindComponents<Counter>(), expected);
+    runner.Step(3);
+    for (Counter* c : alive) EXPECT_EQ(c->updates, 5) << c->gameObject().Name();
+    EXPECT_EQ(heir->updates, 3);
+
+    // A later death of the oldest survivor alone still leaves the younger ones in place.
+    engine::Destroy(&alive.front()->gameObject());
+    runner.Step();
+    expected.erase(expected.begin());
+    EXPECT_EQ(scene().FindComponents<Counter>(), expected);
+    for (Counter* c : expected) EXPECT_EQ(c->updates, c == heir ? 4 : 6);
 }
 
 TEST_F(SceneIndex, MainCameraFollowsEnableDisableAndTagChanges) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -199,12 +201,26 @@ void Scene::TearDownDestroyed() {
         for (Component* c : comps) EndComponent(*c);
         for (auto& o : objects) TearDown(*o);
 
-        // Forget them in the update list before their memory goes.
+        // Forget them in the lists before their memory goes. The lists are in creation order
+        // and everything made before the oldest of the dying stays, so only the tail from
+        // there on is compacted (what dies is mostly young: effects, shots, numbers).
+        std::uint64_t oldest = std::numeric_limits<std::uint64_t>::max();
+        for (const Component* c : comps) oldest = std::min(oldest, c->order_);
+        for (auto& o : objects)
+            ForEachInTree(*o, [&](GameObject& g) {
+                for (const auto& c : g.components_) oldest = std::min(oldest, c->order_);
+            });
         const auto dead = [](const Component* c) { return !c->IsAlive(); };
-        std::erase_if(components_, dead);
-        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &unstarted_}) std::erase_if(*list, dead);
+        const auto eraseDeadFromOldest = [&](std::vector<Component*>& list) {
+            const auto from = std::lower_bound(list.begin(), list.end(), oldest,
+                                               [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+            list.erase(std::remove_if(from, list.end(), dead), list.end());
+        };
+        eraseDeadFromOldest(components_);
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) eraseDeadFromOldest(*list);
         for (const auto& index : indexes_)
-            if (index) std::erase_if(index->members, dead);
+            if (index) eraseDeadFromOldest(index->members);
+        std::erase_if(unstarted_, dead);  // in no order, and short
         for (Component* c : comps) {
             auto& list = c->gameObject().components_;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });

@@ -30,40 +30,51 @@ bool IsStatic(const b2Body* b) { return b->GetType() == b2_staticBody; }
 
 }  // namespace
 
-std::size_t ContactTracker::PairKeyHash::operator()(const PairKey& k) const noexcept { return Mix(k.a, k.b, k.trigger); }
-
-void ContactTracker::SeenSet::Clear(std::size_t expected) {
-    std::size_t size = 64;
+void ContactTracker::PairIndex::Clear(std::size_t expected) {
+    std::size_t size = std::max<std::size_t>(table_.size(), 64);
     while (size < 2 * expected) size *= 2;
-    if (table_.size() < size) table_.resize(size);
-    std::fill(table_.begin(), table_.end(), PairKey{});
+    if (table_.size() < size) {
+        table_.assign(size, Entry{});
+        stamp_ = 0;
+    }
+    if (++stamp_ == 0) {  // the stamps went round: empty the table for real
+        std::fill(table_.begin(), table_.end(), Entry{});
+        stamp_ = 1;
+    }
     count_ = 0;
 }
 
-std::size_t ContactTracker::SeenSet::Slot(const PairKey& key) const {
+std::size_t ContactTracker::PairIndex::Slot(const PairKey& key) const {
     const std::size_t mask = table_.size() - 1;
     std::size_t i = Mix(key.a, key.b, key.trigger) & mask;
-    while (table_[i].a != 0 && !(table_[i] == key)) i = (i + 1) & mask;
+    while (table_[i].stamp == stamp_ && !(table_[i].key == key)) i = (i + 1) & mask;
     return i;
 }
 
-bool ContactTracker::SeenSet::Insert(const PairKey& key) {
-    if (2 * (count_ + 1) > table_.size()) {
-        // Grow: keep what is in it.
-        std::vector<PairKey> old;
-        old.swap(table_);
-        table_.assign(old.size() * 2, PairKey{});
-        for (const PairKey& k : old)
-            if (k.a != 0) table_[Slot(k)] = k;
-    }
-    const std::size_t i = Slot(key);
-    if (table_[i].a != 0) return false;
-    table_[i] = key;
+void ContactTracker::PairIndex::Grow() {
+    std::vector<Entry> old;
+    old.swap(table_);
+    const std::uint32_t stamp = stamp_;
+    table_.assign(old.size() * 2, Entry{});
+    stamp_ = 1;
+    for (const Entry& e : old)
+        if (e.stamp == stamp) table_[Slot(e.key)] = Entry{e.key, e.place, stamp_};
+}
+
+bool ContactTracker::PairIndex::Insert(const PairKey& key, std::uint32_t place) {
+    if (2 * (count_ + 1) > table_.size()) Grow();
+    Entry& e = table_[Slot(key)];
+    if (e.stamp == stamp_) return false;
+    e = Entry{key, place, stamp_};
     ++count_;
     return true;
 }
 
-bool ContactTracker::SeenSet::Contains(const PairKey& key) const { return table_[Slot(key)].a != 0; }
+std::uint32_t ContactTracker::PairIndex::Find(const PairKey& key) const {
+    if (table_.empty()) return kAbsent;
+    const Entry& e = table_[Slot(key)];
+    return e.stamp == stamp_ ? e.place : kAbsent;
+}
 
 std::size_t ContactTracker::ToldHash::operator()(const Told& t) const noexcept { return Mix(t.self, t.other, t.trigger); }
 
@@ -85,7 +96,7 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
     const ColliderSlot* lo = x.id < y.id ? &x : &y;
     const ColliderSlot* hi = x.id < y.id ? &y : &x;
     PairKey key{lo->id, hi->id, trigger};
-    if (!seen_.Insert(key)) return;
+    if (!nextIndex_.Insert(key, static_cast<std::uint32_t>(found_.size()))) return;
     found_.push_back(key);
     foundSlots_.emplace_back(lo, hi);
 }
@@ -93,7 +104,7 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
 void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders) {
     found_.clear();
     foundSlots_.clear();
-    seen_.Clear(pairs_.size() + static_cast<std::size_t>(world.GetContactCount()));
+    nextIndex_.Clear(pairs_.size() + static_cast<std::size_t>(world.GetContactCount()));
 
     // Solid pairs: the backend's touching contacts. Trigger fixtures never make contacts.
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
@@ -122,7 +133,8 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
                 if (&o == &t || o.body == t.body) continue;
                 const b2Body* ob = of->GetBody();
                 if (!ob->IsEnabled() || (IsStatic(tb) && IsStatic(ob))) continue;
-                if (seen_.Contains(PairKey{std::min(t.id, o.id), std::max(t.id, o.id), true})) continue;
+                if (nextIndex_.Find(PairKey{std::min(t.id, o.id), std::max(t.id, o.id), true}) != PairIndex::kAbsent)
+                    continue;
                 if (b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0, tb->GetTransform(), ob->GetTransform()))
                     Found(t, o, true);
             }
@@ -130,37 +142,47 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
     }
 
     // Exits: pairs of the last step not found again, in a fixed order.
-    std::vector<PairKey>& gone = gone_;
+    std::vector<std::uint32_t>& gone = gone_;
     gone.clear();
-    for (const auto& [key, pair] : pairs_)
-        if (!seen_.Contains(key)) gone.push_back(key);
-    std::sort(gone.begin(), gone.end(), [](const PairKey& l, const PairKey& r) {
-        if (l.a != r.a) return l.a < r.a;
-        if (l.b != r.b) return l.b < r.b;
-        return l.trigger < r.trigger;
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        if (nextIndex_.Find(pairs_[i].key) == PairIndex::kAbsent) gone.push_back(static_cast<std::uint32_t>(i));
+    std::sort(gone.begin(), gone.end(), [&](std::uint32_t l, std::uint32_t r) {
+        const PairKey& x = pairs_[l].key;
+        const PairKey& y = pairs_[r].key;
+        if (x.a != y.a) return x.a < y.a;
+        if (x.b != y.b) return x.b < y.b;
+        return x.trigger < y.trigger;
     });
-    for (const PairKey& key : gone) {
-        auto it = pairs_.find(key);
-        pending_.push_back(Event{false, key.trigger, std::move(it->second.a), std::move(it->second.b)});
-        pairs_.erase(it);
-    }
-    // Enters: pairs new in this step, in the order found.
+    for (std::uint32_t i : gone)
+        pending_.push_back(Event{false, pairs_[i].key.trigger, std::move(pairs_[i].a), std::move(pairs_[i].b)});
+    // This step's pairs in the order found: those that go on keep their sides; new ones
+    // buffer an enter, in that order.
+    next_.clear();
     for (std::size_t i = 0; i < found_.size(); ++i) {
         const PairKey& key = found_[i];
-        if (pairs_.contains(key)) continue;
-        Pair pair{MakeSide(*foundSlots_[i].first), MakeSide(*foundSlots_[i].second)};
-        pending_.push_back(Event{true, key.trigger, pair.a, pair.b});
-        pairs_.emplace(key, std::move(pair));
+        const std::uint32_t before = index_.Find(key);
+        if (before != PairIndex::kAbsent) {
+            next_.push_back(std::move(pairs_[before]));
+            continue;
+        }
+        next_.push_back(Pair{key, MakeSide(*foundSlots_[i].first), MakeSide(*foundSlots_[i].second)});
+        pending_.push_back(Event{true, key.trigger, next_.back().a, next_.back().b});
     }
+    pairs_.swap(next_);
+    std::swap(index_, nextIndex_);
 }
 
 void ContactTracker::Deliver() {
+    // Swapped out first: callbacks may step nothing, but they must not see the list change.
     std::vector<Event> events;
+    events.swap(delivering_);
     events.swap(pending_);
     for (const Event& e : events) {
         DeliverTo(e, e.a, e.b);
         DeliverTo(e, e.b, e.a);
     }
+    events.clear();
+    if (delivering_.capacity() < events.capacity()) delivering_.swap(events);
 }
 
 void ContactTracker::DeliverTo(const Event& e, const Side& self, const Side& other) {
@@ -188,11 +210,15 @@ void ContactTracker::DeliverTo(const Event& e, const Side& self, const Side& oth
     info.ownCollider = self.collider;
 
     // The receivers on the collider's object, then on its body's object when that differs.
-    std::vector<Ref<Component>> receivers;
+    // Taken from the scratch and given back after, so a callback that gets here again
+    // (through a nested delivery) works on a list of its own.
+    std::vector<std::pair<Ref<Component>, ContactReceiver*>> receivers;
+    receivers.swap(receivers_);
+    receivers.clear();
     auto collect = [&](GameObject* object) {
         if (object == nullptr) return;
         for (Component* c : object->Components())
-            if (dynamic_cast<ContactReceiver*>(c) != nullptr) receivers.emplace_back(c);
+            if (auto* r = dynamic_cast<ContactReceiver*>(c)) receivers.emplace_back(c, r);
     };
     collect(self.object.Get());
     if (self.bodyObject.Get() != self.object.Get()) collect(self.bodyObject.Get());
@@ -207,13 +233,14 @@ void ContactTracker::DeliverTo(const Event& e, const Side& self, const Side& oth
         hook = e.enter ? &ContactReceiver::OnCollisionEnter2D : &ContactReceiver::OnCollisionExit2D;
         name = e.enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
     }
-    for (const Ref<Component>& r : receivers) {
-        Component* c = r.Get();
+    for (const auto& [ref, receiver] : receivers) {
+        Component* c = ref.Get();
         // An earlier receiver may have switched this one off or destroyed it.
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-        auto* receiver = dynamic_cast<ContactReceiver*>(c);
         CallGuarded(CallSite{name, c}, [&] { std::invoke(hook, receiver, info); });
     }
+    receivers.clear();
+    if (receivers_.capacity() < receivers.capacity()) receivers_.swap(receivers);
 }
 
 }  // namespace engine::detail

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -25,6 +24,8 @@
 
 namespace engine {
 class Collider2D;
+class Component;
+class ContactReceiver;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
@@ -46,9 +47,6 @@ private:
         bool trigger = false;
         bool operator==(const PairKey&) const = default;
     };
-    struct PairKeyHash {
-        std::size_t operator()(const PairKey& k) const noexcept;
-    };
     // One collider of a pair, as it was when the pair began.
     struct Side {
         std::uint64_t id = 0;
@@ -60,6 +58,7 @@ private:
         std::string name;
     };
     struct Pair {
+        PairKey key;
         Side a;
         Side b;
     };
@@ -84,29 +83,46 @@ private:
     static Side MakeSide(const ColliderSlot& slot);
     void DeliverTo(const Event& e, const Side& self, const Side& other);
 
-    // This step's pairs as a flat open-addressed set, reused from step to step so that finding
-    // the same contacts again allocates nothing.
-    class SeenSet {
+    // One step's pairs as a flat open-addressed map from key to the pair's place in that
+    // step's list, reused from step to step: finding the same contacts again allocates
+    // nothing, and emptying it is a new stamp, not a pass over the table.
+    class PairIndex {
     public:
         void Clear(std::size_t expected);
-        // False when the key was in the set already.
-        bool Insert(const PairKey& key);
-        bool Contains(const PairKey& key) const;
+        // Files `key` at `place`; false (and nothing changed) when the key is in already.
+        bool Insert(const PairKey& key, std::uint32_t place);
+        // The key's place, or kAbsent.
+        std::uint32_t Find(const PairKey& key) const;
+        static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 
     private:
+        struct Entry {
+            PairKey key;
+            std::uint32_t place = 0;
+            std::uint32_t stamp = 0;  // the entry is filled only while it equals stamp_
+        };
         std::size_t Slot(const PairKey& key) const;
-        std::vector<PairKey> table_;  // a == 0 marks a free slot (collider ids start at 1)
+        void Grow();
+        std::vector<Entry> table_;
+        std::uint32_t stamp_ = 0;
         std::size_t count_ = 0;
     };
 
-    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;  // pairs of the last step
+    // The pairs of the last step (`pairs_`, indexed by `index_`) and this step's, built from
+    // them (`next_`, `nextIndex_`); the two swap at the end of each Update.
+    std::vector<Pair> pairs_;
+    PairIndex index_;
+    std::vector<Pair> next_;
+    PairIndex nextIndex_;
     // scratch of Update: this step's pairs in the order found
     std::vector<PairKey> found_;
     std::vector<std::pair<const ColliderSlot*, const ColliderSlot*>> foundSlots_;
-    SeenSet seen_;
     std::vector<b2Fixture*> near_;
-    std::vector<PairKey> gone_;
+    std::vector<std::uint32_t> gone_;  // places in pairs_
     std::vector<Event> pending_;
+    std::vector<Event> delivering_;  // scratch of Deliver, kept for its capacity
+    // scratch of DeliverTo: the receivers of one callback
+    std::vector<std::pair<Ref<Component>, ContactReceiver*>> receivers_;
     std::unordered_set<Told, ToldHash> told_;
 };
 
