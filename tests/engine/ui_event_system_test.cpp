@@ -245,6 +245,43 @@ TEST(UiRaycast, AllHitsFrontToBackByCanvasOrderThenHierarchy) {
     EXPECT_THAT(names(), ElementsAre("OnHigh", "Child", "Back", "Front"));
 }
 
+// A cast looks only at graphics active and enabled now; one that goes off and on again keeps
+// the place it had among the others, so it never jumps over a graphic added after it.
+TEST(UiRaycast, SeesOnlyWhatIsOnNowAndAGraphicSwitchedBackOnKeepsItsPlace) {
+    UiStage s;
+    auto& both = s.Panel("Both", kLeft);
+    auto& image = both.AddComponent<engine::Image>();
+    auto& text = both.AddComponent<engine::Text>();  // later on the same object: hit first
+    auto& hidden = s.Panel("Window", kLeft);
+    hidden.SetActive(false);
+    auto& inWindow = s.ImagePanel("InWindow", kLeft, &hidden);
+    auto& events = engine::EventSystem::Current();
+    auto cast = [&] {
+        std::vector<const engine::Graphic*> out;
+        for (const auto& r : events.RaycastAll(kInLeft)) out.push_back(r.graphic.Get());
+        return out;
+    };
+    ASSERT_THAT(cast(), ElementsAre(&text, &image)) << "a window never shown is not cast at";
+
+    image.SetEnabled(false);
+    EXPECT_THAT(cast(), ElementsAre(&text));
+    image.SetEnabled(true);
+    EXPECT_THAT(cast(), ElementsAre(&text, &image)) << "switched back on, it stays below the later one";
+
+    hidden.SetActive(true);
+    EXPECT_THAT(cast(), ElementsAre(&inWindow, &text, &image));
+    hidden.SetActive(false);
+    both.SetActive(false);
+    both.SetActive(true);
+    EXPECT_THAT(cast(), ElementsAre(&text, &image));
+
+    engine::Destroy(&text);
+    EXPECT_THAT(cast(), ElementsAre(&image)) << "destroyed: not hit from that moment on";
+    s.runner.Step();
+    EXPECT_THAT(cast(), ElementsAre(&image));
+    EXPECT_THAT(events.LiveGraphics(), ElementsAre(&image));
+}
+
 TEST(UiRaycast, AMaskHidesChildrenOutsideItsRectangle) {
     UiStage s;
     auto& viewport = s.ImagePanel("Viewport", {0, 0, 300, 300});

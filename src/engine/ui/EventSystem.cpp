@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiRaycast.h"
 
 namespace engine {
@@ -38,13 +39,26 @@ EventSystem* EventSystem::CurrentOrNull() {
 
 EventSystem& EventSystem::Current() { return Of(Engine::Current()); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const { return RaycastUi(graphics_, screen); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const { return RaycastUi(liveGraphics_, screen); }
 
 void EventSystem::AddGraphic(Graphic& g) {
-    if (std::find(graphics_.begin(), graphics_.end(), &g) == graphics_.end()) graphics_.push_back(&g);
+    if (std::find(graphics_.begin(), graphics_.end(), &g) != graphics_.end()) return;
+    graphics_.push_back(&g);
+    g.eventOrder_ = nextGraphicOrder_++;
 }
 
-void EventSystem::RemoveGraphic(Graphic& g) { std::erase(graphics_, &g); }
+void EventSystem::RemoveGraphic(Graphic& g) {
+    std::erase(graphics_, &g);
+    SetGraphicLive(g, false);
+}
+
+void EventSystem::SetGraphicLive(Graphic& g, bool live) {
+    const auto byOrder = [](const Graphic* a, const Graphic* b) { return a->eventOrder_ < b->eventOrder_; };
+    auto at = std::lower_bound(liveGraphics_.begin(), liveGraphics_.end(), &g, byOrder);
+    const bool listed = at != liveGraphics_.end() && *at == &g;
+    if (live && !listed && g.eventOrder_ != 0) liveGraphics_.insert(at, &g);
+    if (!live && listed) liveGraphics_.erase(at);
+}
 
 void EventSystem::AddCanvas(Canvas& c) {
     if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);

@@ -18,6 +18,7 @@
 // on never turns an old press into a click. RaycastAll and ExecuteEvents keep working.
 // One per engine: Of(engine) adds it on first use (every Canvas does).
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -56,11 +57,16 @@ public:
     // The running state of a pointer that is down, or nullptr.
     const PointerEventData* PointerData(int pointerId) const;
 
-    // The graphics ray-casts look at (every Graphic adds itself on creation, removes itself at
-    // teardown), in the order they were added.
+    // Every graphic known (each Graphic adds itself on creation, removes itself at teardown),
+    // in the order they were added.
     void AddGraphic(Graphic& g);
     void RemoveGraphic(Graphic& g);
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    // The known graphics ray-casts look at: those active-and-enabled (each Graphic reports its
+    // OnEnable and OnDisable), kept in the order they were added, so a cast costs what is on
+    // the screen, not every window ever built.
+    void SetGraphicLive(Graphic& g, bool live);
+    const std::vector<Graphic*>& LiveGraphics() const { return liveGraphics_; }
     // The same for canvases (refitted to the screen at frame step 1).
     void AddCanvas(Canvas& c);
     void RemoveCanvas(Canvas& c);
@@ -77,6 +83,8 @@ private:
     void EnterExit(PointerEventData& data, GameObject* target);
 
     std::vector<Graphic*> graphics_;
+    std::vector<Graphic*> liveGraphics_;  // by Graphic::eventOrder_
+    std::uint64_t nextGraphicOrder_ = 1;
     std::vector<Canvas*> canvases_;
     std::map<int, PointerEventData> pointers_;
     std::vector<int> ignored_;  // touches that went down while switched off

@@ -13,6 +13,12 @@ void Graphic::Awake() {
     EventSystem::Of(scene().engine()).AddGraphic(*this);
 }
 
+void Graphic::OnEnable() { EventSystem::Of(scene().engine()).SetGraphicLive(*this, true); }
+
+void Graphic::OnDisable() {
+    if (auto* events = scene().engine().GetService<EventSystem>()) events->SetGraphicLive(*this, false);
+}
+
 void Graphic::OnDestroy() {
     if (auto* events = scene().engine().GetService<EventSystem>()) events->RemoveGraphic(*this);
 }

@@ -3,8 +3,11 @@
 // own material values. It lives on an object with a RectTransform (added on creation when
 // missing) below a Canvas; it is drawn and hit while enabled and active in the hierarchy.
 // Ray-casts hit its whole rectangle, whatever its alpha. It is known to the event system from
-// its creation (Awake) to its teardown (OnDestroy): a class deriving from a graphic that
-// overrides those hooks calls the base ones.
+// its creation (Awake) to its teardown (OnDestroy), and ray-cast while active-and-enabled
+// (OnEnable to OnDisable): a class deriving from a graphic that overrides those hooks calls
+// the base ones.
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -38,9 +41,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend class EventSystem;
+    std::uint64_t eventOrder_ = 0;  // when the event system first knew it (ray-cast tie-break)
     mutable Canvas::NearestCache canvasCache_;
     Color color_ = Color::White();
     bool raycastTarget_ = true;
