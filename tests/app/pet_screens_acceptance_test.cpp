@@ -28,6 +28,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -260,6 +261,30 @@ TEST_F(PetScreensAcceptanceTest, TheTutorialsDragOverlayLiesOverTheListsFirstPet
     };
     EXPECT_TRUE(under("Bar/Choice/Viewport/Content/Row"));
     for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(under("Bar/Places/Place" + std::to_string(slot))) << slot;
+}
+
+// A player looks at an offer now and then: the automatic player opens the sale once, then
+// leaves its entry alone for ten minutes or so, however long it stands on the main screen.
+TEST_F(PetScreensAcceptanceTest, TheAutomaticPlayerLooksAtThePetOnSaleNowAndThenNotWheneverItShows) {
+    Launch({{9, 30, 1}});
+    Progress().PetOnSaleID.SetValue(13);
+    Progress().LastPetOnSaleTime.SetValue(engine::WallClock::NowLocal());
+    Manager().SetPetOnSale(true);  // an hour's sale, as after a trial's end
+    bloomhold::AutoPlayer player(Runner().engine());
+    std::vector<double> openedAt;
+    bool wasOpen = false;
+    const double start = Runner().engine().clock().RealtimeSinceStartup();
+    for (int frame = 0; frame < 60 * 720; ++frame) {
+        player.BeforeFrame();
+        Runner().Step();
+        const bool open = IsOpen(WindowName::PetOnSaleWindow);
+        if (open && !wasOpen) openedAt.push_back(Runner().engine().clock().RealtimeSinceStartup() - start);
+        wasOpen = open;
+    }
+    ASSERT_GT(Manager().PetOnSaleLeftTime(), 0.0f);  // offered all along
+    ASSERT_EQ(openedAt.size(), 2u);
+    EXPECT_LT(openedAt[0], 30.0);  // looked at soon after it came
+    EXPECT_GT(openedAt[1] - openedAt[0], 600.0);
 }
 
 TEST_F(PetScreensAcceptanceTest, TheAutomaticPlayerPlacesAnOwnedUnplacedPetAndLeavesThePetScreenAgain) {

@@ -92,6 +92,10 @@ MetaChoice MetaRounds::Next(double now) {
         return OnBestiary();
     }
     if (ui->IsShowWindow(WindowName::PetCageOpenWindow)) return OnPetCage();
+    if (ui->IsShowWindow(WindowName::PetOnSaleWindow)) {
+        saleAt_ = now + Pause(settings_.salePause);
+        return {};  // a look: its buy and close are go-on buttons
+    }
     if (ui->IsShowWindow(WindowName::SettingWindow)) {
         settingsAt_ = now + Pause(settings_.settingsPause);
         return {};  // a look, and its close is a go-on button
@@ -123,10 +127,11 @@ MetaChoice MetaRounds::FromMainScreen(double now) {
         return {wheelTab};
     if (engine::GameObject* boost = PressableIn(main, "BtnSpeedup"); boost != nullptr && now + 1e-9 >= boostAt_)
         return {boost};
-    // Offers that come and go: the refill flag and the pet on sale (their popups' claim and
-    // close are go-on buttons).
-    for (const char* offer : {"BtnEndlessFlag", "PetOnSale/BtnPetOnSale"})
-        if (engine::GameObject* button = PressableIn(main, offer)) return {button};
+    // Offers that come and go (their popups' claim and close are go-on buttons): the refill
+    // flag whenever it shows, the pet on sale now and then.
+    if (engine::GameObject* refill = PressableIn(main, "BtnEndlessFlag")) return {refill};
+    if (engine::GameObject* sale = PressableIn(main, "PetOnSale/BtnPetOnSale"); sale != nullptr && now + 1e-9 >= saleAt_)
+        return {sale};
     if (engine::GameObject* settings = PressableIn(main, "BtnSetting"); settings != nullptr && now + 1e-9 >= settingsAt_)
         return {settings};
     if (now + 1e-9 >= chartAt_ && !PlayerProgress::Instance().NewUnlockEnemyIds.GetValue().empty()) {

@@ -14,9 +14,11 @@
 // - from the bare main screen (no popup, no other screen, no tutorial step): a skill button
 //   that is ready; the quest tab when its red point is up; the wheel tab, the boost button and
 //   the bestiary each again after a pause of real time counted from their last visit (the
-//   bestiary only while a newly met zombie waits in it); the refill flag and the pet on sale
-//   when they are offered; the settings now and then. The pauses are drawn from the player's
-//   seed, so the same seed gives the same run.
+//   bestiary only while a newly met zombie waits in it); the refill flag when it is offered;
+//   the pet on sale and the settings now and then, each after its own pause counted from its
+//   last showing (the sale popup also opens by itself when a trial pet's time is up, which
+//   counts as a look too). The pauses are drawn from the player's seed, so the same seed gives
+//   the same run.
 // Once-a-visit presses count when AutoPlayer reports the tap (Pressed), not when offered, so a
 // button looked at for a moment before its tap is offered again meanwhile. After a video
 // button is pressed it waits for the video (the desktop native side shows it
@@ -42,6 +44,7 @@ struct MetaRoundsSettings {
     double boostPause = 150.0;   // ... of the boost window
     double chartPause = 240.0;   // ... of the bestiary
     double settingsPause = 900.0;  // ... of the settings
+    double salePause = 600.0;    // ... of the pet on sale, however often it is offered
     double pauseSpread = 60.0;   // up to this much more, drawn per visit
     double videoWait = 4.0;      // real seconds a pressed video is waited for
 };
@@ -86,6 +89,7 @@ private:
     double boostAt_ = 0.0;
     double chartAt_ = 0.0;
     double settingsAt_ = 0.0;
+    double saleAt_ = 0.0;
     double waitUntil_ = 0.0;
     int videosThisVisit_ = 0;
     bool otherTabSeen_ = false;
