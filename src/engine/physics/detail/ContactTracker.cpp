@@ -104,7 +104,7 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
 void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders) {
     found_.clear();
     foundSlots_.clear();
-    nextIndex_.Clear(pairs_.size() + static_cast<std::size_t>(world.GetContactCount()));
+    nextIndex_.Clear(slots_.size() + static_cast<std::size_t>(world.GetContactCount()));
 
     // Solid pairs: the backend's touching contacts. Trigger fixtures never make contacts.
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
@@ -144,31 +144,44 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
     // Exits: pairs of the last step not found again, in a fixed order.
     std::vector<std::uint32_t>& gone = gone_;
     gone.clear();
-    for (std::size_t i = 0; i < pairs_.size(); ++i)
-        if (nextIndex_.Find(pairs_[i].key) == PairIndex::kAbsent) gone.push_back(static_cast<std::uint32_t>(i));
+    for (std::uint32_t slot : slots_)
+        if (nextIndex_.Find(store_[slot].key) == PairIndex::kAbsent) gone.push_back(slot);
     std::sort(gone.begin(), gone.end(), [&](std::uint32_t l, std::uint32_t r) {
-        const PairKey& x = pairs_[l].key;
-        const PairKey& y = pairs_[r].key;
+        const PairKey& x = store_[l].key;
+        const PairKey& y = store_[r].key;
         if (x.a != y.a) return x.a < y.a;
         if (x.b != y.b) return x.b < y.b;
         return x.trigger < y.trigger;
     });
-    for (std::uint32_t i : gone)
-        pending_.push_back(Event{false, pairs_[i].key.trigger, std::move(pairs_[i].a), std::move(pairs_[i].b)});
-    // This step's pairs in the order found: those that go on keep their sides; new ones
-    // buffer an enter, in that order.
-    next_.clear();
+    for (std::uint32_t slot : gone) {
+        Pair& pair = store_[slot];
+        pending_.push_back(Event{false, pair.key.trigger, std::move(pair.a), std::move(pair.b)});
+        pair = Pair{};
+        free_.push_back(slot);
+    }
+    // Enters: pairs new in this step, in the order found; pairs that go on stay in place.
+    nextSlots_.clear();
     for (std::size_t i = 0; i < found_.size(); ++i) {
         const PairKey& key = found_[i];
         const std::uint32_t before = index_.Find(key);
         if (before != PairIndex::kAbsent) {
-            next_.push_back(std::move(pairs_[before]));
+            nextSlots_.push_back(slots_[before]);
             continue;
         }
-        next_.push_back(Pair{key, MakeSide(*foundSlots_[i].first), MakeSide(*foundSlots_[i].second)});
-        pending_.push_back(Event{true, key.trigger, next_.back().a, next_.back().b});
+        std::uint32_t slot = 0;
+        if (free_.empty()) {
+            slot = static_cast<std::uint32_t>(store_.size());
+            store_.emplace_back();
+        } else {
+            slot = free_.back();
+            free_.pop_back();
+        }
+        Pair& pair = store_[slot];
+        pair = Pair{key, MakeSide(*foundSlots_[i].first), MakeSide(*foundSlots_[i].second)};
+        pending_.push_back(Event{true, key.trigger, pair.a, pair.b});
+        nextSlots_.push_back(slot);
     }
-    pairs_.swap(next_);
+    slots_.swap(nextSlots_);
     std::swap(index_, nextIndex_);
 }
 

@@ -38,7 +38,7 @@ class ContactTracker {
 public:
     void Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders);
     void Deliver();
-    std::size_t PairCount() const { return pairs_.size(); }
+    std::size_t PairCount() const { return slots_.size(); }
 
 private:
     struct PairKey {
@@ -108,17 +108,21 @@ private:
         std::size_t count_ = 0;
     };
 
-    // The pairs of the last step (`pairs_`, indexed by `index_`) and this step's, built from
-    // them (`next_`, `nextIndex_`); the two swap at the end of each Update.
-    std::vector<Pair> pairs_;
+    // Pairs stay where they were stored for as long as they last (`store_`, free places in
+    // `free_`). `slots_[i]` is the place of the i-th pair found in the last step and `index_`
+    // maps each key to that i; `nextSlots_` and `nextIndex_` are this step's, and the two
+    // sets swap at the end of each Update.
+    std::vector<Pair> store_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> slots_;
     PairIndex index_;
-    std::vector<Pair> next_;
+    std::vector<std::uint32_t> nextSlots_;
     PairIndex nextIndex_;
     // scratch of Update: this step's pairs in the order found
     std::vector<PairKey> found_;
     std::vector<std::pair<const ColliderSlot*, const ColliderSlot*>> foundSlots_;
     std::vector<b2Fixture*> near_;
-    std::vector<std::uint32_t> gone_;  // places in pairs_
+    std::vector<std::uint32_t> gone_;  // places in store_
     std::vector<Event> pending_;
     std::vector<Event> delivering_;  // scratch of Deliver, kept for its capacity
     // scratch of DeliverTo: the receivers of one callback
