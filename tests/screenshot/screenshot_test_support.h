@@ -101,7 +101,8 @@ private:
     std::filesystem::path path_;
 };
 
-// The bloomhold program run in this process on the shipped assets (and no other environment).
+// The bloomhold program run in this process on the shipped assets (and no other environment),
+// with the desktop backend this test program links.
 struct ProgramRun {
     int code = -1;
     std::string out;
@@ -111,6 +112,7 @@ struct ProgramRun {
 inline ProgramRun RunProgram(const std::vector<std::string>& args) {
     std::vector<std::string_view> views(args.begin(), args.end());
     bloomhold::ProgramEnvironment environment;
+    environment.desktop = &bloomhold::LinkedDesktopBackend();
     environment.env = [](const char* name) -> std::optional<std::string> {
         if (std::string_view(name) == "BLOOMHOLD_ASSETS") return BLOOMHOLD_ASSETS_DIR;
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/autoplay/AutoPlayer.h"
+#include "app/desktop/DesktopModule.h"
 #include "app/program/DataDirLock.h"
 #include "app/program/LogFile.h"
 #include "app/program/MissionReport.h"
@@ -26,8 +27,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/random/Random.h"
-#include "engine/sdl/Desktop.h"
-#include "engine/sdl/Screenshot.h"
 #include "engine/time/WallClock.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/stores/StoredProgressCheck.h"
@@ -200,26 +199,36 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     Singletons::ResetAll();
     engine::HeadlessRunner runner(1.0 / options.fps);
     engine::Engine& engine = runner.engine();
+    // The desktop backend only when the run needs it (a window, a screenshot): a headless run
+    // does not load it nor the libraries under it.
+    const bool shooting = !options.screenshot.empty() && options.screenshotAt;
+    const bool windowWanted = !options.headless && DisplayPresent(env);
+    const DesktopBackend* backend = environment.desktop;
+    std::string backendProblem;
+    if (backend == nullptr && (shooting || windowWanted)) backend = OpenDesktopModule(&backendProblem);
+    if (shooting && backend == nullptr) {
+        err << "bloomhold: no screenshot: " << backendProblem << '\n';
+        return 1;
+    }
     // The desktop window when asked for and a display is there; its sound before anything plays.
-    std::unique_ptr<engine::sdl::Desktop> desktop;
+    std::unique_ptr<DesktopWindow> desktop;
     engine::Ref<Cheat> debugPanel;
     if (!options.headless) {
-        std::string why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        std::string why = windowWanted ? backendProblem : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         engine::sdl::DesktopOptions window;
         if (options.debugPanel || !kReleaseBuild)
             window.onDeveloperKey = [&debugPanel] {
                 if (debugPanel) debugPanel->ToggleShown();
             };
-        if (DisplayPresent(env)) desktop = engine::sdl::Desktop::Open(engine, window, &why);
+        if (windowWanted && backend != nullptr) desktop = backend->OpenWindow(engine, window, &why);
         if (!desktop) err << "bloomhold: " << why << "; running headless\n";
-        if (desktop && !engine::sdl::InstallDesktopAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
-        if (desktop) engine::sdl::InstallDesktopLinks(engine);
+        if (desktop && !backend->InstallAudio(engine, &why)) err << "bloomhold: " << why << "; the game is silent\n";
+        if (desktop) backend->InstallLinks(engine);
     }
     // The screenshot at its game time, or once the scripted taps from that time on are made.
-    const bool shooting = !options.screenshot.empty() && options.screenshotAt;
     const auto takeScreenshot = [&](double at) {
         const PictureSize size = options.screenshotSize.value_or(PictureSize{});
-        return &engine.AddService<engine::sdl::ScreenshotAt>(options.screenshot, at, size.width, size.height);
+        return &backend->AddScreenshot(engine, options.screenshot, at, size.width, size.height);
     };
     engine::sdl::ScreenshotAt* screenshot = nullptr;
     std::optional<TapScript> taps;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "app/desktop/DesktopBackend.h"
 #include "app/program/DataPaths.h"
 #include "app/program/ProgramOptions.h"
 
@@ -22,6 +23,9 @@ struct ProgramEnvironment {
     EnvLookup env = ProcessEnvironment();
     // Set (from a signal handler) to end the run with an app quit before the next frame.
     const std::atomic<bool>* stopRequested = nullptr;
+    // The desktop backend for a window or a screenshot; none: the desktop module beside the
+    // program is opened when a run first needs it (a headless run without a screenshot never does).
+    const DesktopBackend* desktop = nullptr;
 };
 
 int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,

@@ -44,6 +44,7 @@
 //   screens: the window builders by name (scene/UiScene), the main window (weak, main/)
 //   meta: the pet list's "pet upgraded" event (pets/PetListWindow; listeners leave with their
 //         owners)
+//   app: the desktop module, once opened (desktop/DesktopModule: open until the process ends)
 
 namespace bloomhold {
 
