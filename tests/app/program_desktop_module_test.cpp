@@ -130,6 +130,18 @@ TEST(DesktopModule, AScreenshotOpensTheModuleBesideTheProgramAndDrawsThroughIt) 
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
+// Without a display that shows a window, the window the module tries to open gives its own
+// reason and the run goes on headless.
+TEST(DesktopModule, AWindowRunOpensTheModuleAndGoesOnHeadlessWhereNoWindowShows) {
+    const TempDir dir;
+    const Traced run = RunTraced(BLOOMHOLD_PROGRAM, HeadlessRun(dir), dir, {{"DISPLAY", ":97"}, {"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_TRUE(run.ExitedWith(0)) << run.err;
+    EXPECT_TRUE(run.Maps(bloomhold::kDesktopModuleFile)) << run.err;
+    EXPECT_NE(run.err.find("bloomhold: no display (SDL's video driver 'offscreen' shows no window); running headless"),
+              std::string::npos)
+        << run.err;
+}
+
 // The program linked into a folder of its own, where the module is missing or not a library.
 TEST(DesktopModule, AMissingOrBrokenModuleIsNamedAndTheRunDoesNotCrash) {
     struct Case {
