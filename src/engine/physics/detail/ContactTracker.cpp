@@ -55,7 +55,7 @@ void ContactTracker::PairIndex::Grow() {
     std::vector<Entry> old;
     old.swap(table_);
     const std::uint32_t stamp = stamp_;
-    table_.assign(old.size() * 2, Entry{});
+    table_.assign(std::max<std::size_t>(old.size() * 2, 64), Entry{});
     stamp_ = 1;
     for (const Entry& e : old)
         if (e.stamp == stamp) table_[Slot(e.key)] = Entry{e.key, e.place, stamp_};
