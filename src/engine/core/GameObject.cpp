@@ -27,11 +27,6 @@ void GameObject::SetActive(bool active) {
     if (IsAlive()) scene_->RefreshActive(*this);
 }
 
-GameObject* GameObject::Parent() const {
-    if (parent_ == nullptr || parent_->isSceneRoot_) return nullptr;
-    return parent_;
-}
-
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const { return parent_->children_; }
 
 void GameObject::SetParent(GameObject* parent, Reparent mode) {

@@ -62,7 +62,7 @@ public:
 
     // --- Hierarchy ---
     // The parent object, or nullptr for a root.
-    GameObject* Parent() const;
+    GameObject* Parent() const { return parent_ == nullptr || parent_->isSceneRoot_ ? nullptr : parent_; }
     // Moves the object under `parent` (nullptr: make it a root) as its last child. Throws
     // std::invalid_argument for a destroyed object or parent, or a parent inside this object.
     void SetParent(GameObject* parent, Reparent mode);

@@ -1,6 +1,6 @@
 #pragma once
 // Small value types for positions, sizes and rotations: Vec2, Vec3, Quat (unit rotation
-// built from euler degrees, applied Z then X then Y) and Rect (x/y = min corner).
+// built from euler degrees, applied Z then X then Y), Affine3 and Rect (x/y = min corner).
 
 #include <cmath>
 
@@ -114,6 +114,18 @@ struct Quat {
                 w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vec3 Rotate(Vec3 v) const;
+};
+
+// An affine map of 3D points: a linear part as three columns, then a shift.
+struct Affine3 {
+    Vec3 c0{1, 0, 0};
+    Vec3 c1{0, 1, 0};
+    Vec3 c2{0, 0, 1};
+    Vec3 t{};
+
+    constexpr Vec3 Linear(Vec3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+    constexpr Vec3 Apply(Vec3 p) const { return Linear(p) + t; }
+    constexpr bool operator==(const Affine3&) const = default;
 };
 
 struct Rect {

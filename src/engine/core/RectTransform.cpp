@@ -69,8 +69,13 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 }
 
 Vec2 RectTransform::Size() const {
+    // Kept on the transform, which learns of every change here and up the parents.
+    const Transform& t = owner_->transform();
+    if ((t.stale_ & Transform::kRectSize) == 0) return t.rectSize_;
     Rect pr = ParentRect();
-    return Scale(pr.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vec2 size = Scale(pr.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    if (t.Keep(Transform::kRectSize)) t.rectSize_ = size;
+    return size;
 }
 
 Rect RectTransform::LocalRect() const {

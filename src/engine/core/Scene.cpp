@@ -153,6 +153,7 @@ void Scene::MarkDestroyed(GameObject& object) {
     if (!object.IsAlive() || object.isSceneRoot_) return;
     ForEachInTree(object, [&](GameObject& o) {
         o.MarkDead();
+        o.transform_.ForgetKept();
         --objectCount_;
         for (auto& c : o.components_) {
             if (!c->IsAlive()) continue;

@@ -15,14 +15,58 @@ Vec3 InverseScale(Vec3 v, Vec3 s) { return {v.x * SafeInverse(s.x), v.y * SafeIn
 // The stamp counter of every transform (single-threaded, like the whole scene).
 std::uint64_t lastTransformStamp = 0;
 
+// This level's own local → parent matrix; a turn in the plane only costs one cosine and sine.
+Affine3 OwnMatrix(const Transform& tr) {
+    Affine3 m;
+    const Vec3 s = tr.LocalScale();
+    const Vec3 e = tr.LocalEulerAngles();
+    if (e.x == 0.0f && e.y == 0.0f) {
+        const float c = e.z == 0.0f ? 1.0f : std::cos(e.z * kDegToRad);
+        const float n = e.z == 0.0f ? 0.0f : std::sin(e.z * kDegToRad);
+        m.c0 = {c * s.x, n * s.x, 0};
+        m.c1 = {-n * s.y, c * s.y, 0};
+        m.c2 = {0, 0, s.z};
+    } else {
+        const Quat q = tr.LocalRotation();
+        m.c0 = q.Rotate({s.x, 0, 0});
+        m.c1 = q.Rotate({0, s.y, 0});
+        m.c2 = q.Rotate({0, 0, s.z});
+    }
+    m.t = tr.LocalPosition();
+    return m;
+}
+
 }  // namespace
 
-void Transform::MarkChanged() { version_ = ++lastTransformStamp; }
+void Transform::MarkChanged() {
+    version_ = ++lastTransformStamp;
+    MarkStale();
+}
 
-std::uint64_t Transform::ChainVersion() const {
-    std::uint64_t latest = version_;
-    for (const GameObject* o = owner_->Parent(); o != nullptr; o = o->Parent())
-        latest = std::max(latest, o->transform().version_);
+void Transform::MarkStale() {
+    if (subtreeStale_) return;  // everything below is stale already
+    stale_ = kAllKept;
+    subtreeStale_ = true;
+    for (const auto& child : owner_->children_) child->transform_.MarkStale();
+}
+
+void Transform::ForgetKept() {
+    stale_ = kAllKept;
+    subtreeStale_ = true;
+}
+
+bool Transform::Keep(std::uint8_t bit) const {
+    // A destroyed object is out of its parent's child list: a parent's change would not reach it.
+    if (!owner_->IsAlive()) return false;
+    stale_ &= static_cast<std::uint8_t>(~bit);
+    for (const Transform* t = this; t != nullptr && t->subtreeStale_; t = t->parent()) t->subtreeStale_ = false;
+    return true;
+}
+
+std::uint64_t Transform::ComputeChainVersion() const {
+    const Transform* p = parent();
+    const std::uint64_t latest = p ? std::max(version_, p->ChainVersion()) : version_;
+    if (Keep(kChainVersion)) chainVersion_ = latest;
     return latest;
 }
 
@@ -33,8 +77,11 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::LocalPosition() const {
     if (const RectTransform* rect = owner_->rectTransform()) {
+        if ((stale_ & kLayoutPosition) == 0) return layoutPosition_;
         Vec2 xy = rect->AnchorReferenceInParent() + rect->anchoredPosition_;
-        return {xy.x, xy.y, localPosition_.z};
+        const Vec3 local{xy.x, xy.y, localPosition_.z};
+        if (Keep(kLayoutPosition)) layoutPosition_ = local;
+        return local;
     }
     return localPosition_;
 }
@@ -58,9 +105,11 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) { SetEuler(degrees); }
 
 void Transform::SetLocalRotationZ(float degrees) { SetEuler({localEuler_.x, localEuler_.y, degrees}); }
 
-Vec3 Transform::Position() const {
+Vec3 Transform::ComputePosition() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(LocalPosition()) : LocalPosition();
+    const Vec3 world = p ? p->TransformPoint(LocalPosition()) : LocalPosition();
+    if (Keep(kPosition)) position_ = world;
+    return world;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -68,9 +117,11 @@ void Transform::SetPosition(Vec3 world) {
     SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::Rotation() const {
+Quat Transform::ComputeRotation() const {
     const Transform* p = parent();
-    return p ? p->Rotation() * LocalRotation() : LocalRotation();
+    const Quat world = p ? p->Rotation() * LocalRotation() : LocalRotation();
+    if (Keep(kRotation)) rotation_ = world;
+    return world;
 }
 
 void Transform::SetEulerAngles(Vec3 worldDegrees) {
@@ -83,9 +134,23 @@ void Transform::SetRotation(Quat world) {
     SetEuler((p ? p->Rotation().Inverse() * world : world).ToEuler());
 }
 
-Vec3 Transform::LossyScale() const {
+Vec3 Transform::ComputeLossyScale() const {
     const Transform* p = parent();
-    return p ? Scale(p->LossyScale(), localScale_) : localScale_;
+    const Vec3 world = p ? Scale(p->LossyScale(), localScale_) : localScale_;
+    if (Keep(kScale)) scale_ = world;
+    return world;
+}
+
+Affine3 Transform::ComputeLocalToWorld() const {
+    const Affine3 own = OwnMatrix(*this);
+    const Transform* p = parent();
+    Affine3 world = own;
+    if (p != nullptr) {
+        const Affine3 up = p->LocalToWorld();
+        world = Affine3{up.Linear(own.c0), up.Linear(own.c1), up.Linear(own.c2), up.Linear(own.t) + up.t};
+    }
+    if (Keep(kMatrix)) matrix_ = world;
+    return world;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
