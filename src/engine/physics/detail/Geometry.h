@@ -43,7 +43,7 @@ struct Affine2 {
     bool Near(const Affine2& o, float eps = 1e-5f) const;
 };
 
-// The map from the object's local space to the world plane (z dropped), read in one walk.
+// The map from the object's local space to the world plane (z dropped), as the transform keeps it.
 Affine2 LocalToWorld(const Transform& t);
 // The pose of an object whose local → world map is `world`.
 Pose PoseOf(const Affine2& world);
