@@ -32,7 +32,9 @@ engine::Routine DropProtect::ProtectRoutine() {
 }
 
 void DropProtect::Update() {
-    if (transform().Position().y >= kLostHeight) return;
+    // The world map the physics keeps as it writes a moved drop back: reading it is a load,
+    // where the world position would be worked out again after every step that moved it.
+    if (transform().LocalToWorld().t.y >= kLostHeight) return;
     Dropable* drop = dropable_.Get();
     // A picked drop on its way (a bean recoiling before it flies to the magazine) is not lost.
     if (drop == nullptr || drop->IsTouched()) return;
