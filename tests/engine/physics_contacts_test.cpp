@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +51,53 @@ TEST_F(PhysicsContacts, MovingTriggerEntersEachColliderOnceAndExitsWhenItLeaves)
         EXPECT_FALSE(c.rigidbody);  // the zombies here are static colliders
         EXPECT_EQ(c.ownCollider.Get(), bullet.GetComponent<engine::Collider2D>());
     }
+}
+
+TEST_F(PhysicsContacts, ManyPairsBeginningAndEndingTogetherAreEachToldOncePerVisitAndExitInCreationOrder) {
+    // A wide trigger jumps onto a row of ninety colliders, off it, and back, three times:
+    // ninety pairs begin in one step and end in one step, again and again, while a second
+    // trigger stays inside two of them the whole time.
+    auto& sweep = Object("Sweep");
+    AddBody(sweep, BodyType::Kinematic);
+    AddBox(sweep, {200.0f, 1.0f}, true);
+    ContactLog& sweepLog = Log(sweep, "Sweep");
+    Place(sweep, {0.0f, 50.0f});
+    auto& stay = Place(Object("Stay"), {0.5f, 0.0f});
+    AddBody(stay, BodyType::Kinematic);
+    AddBox(stay, {0.5f, 0.5f}, true);
+    ContactLog& stayLog = Log(stay, "Stay");
+    constexpr int kRow = 90;
+    for (int i = 0; i < kRow; ++i) {
+        auto& c = Place(Object("C" + std::to_string(i)), {static_cast<float>(i), 0.0f});
+        AddBox(c, {0.9f, 0.9f});
+    }
+    runner.Step();
+    EXPECT_EQ(stayLog.received.size(), 2u);  // C0 and C1, entered once
+    (void)Take();
+
+    for (int visit = 1; visit <= 3; ++visit) {
+        sweep.transform().SetPosition({0.0f, 0.0f, 0.0f});
+        runner.Step(2);
+        sweep.transform().SetPosition({0.0f, 50.0f, 0.0f});
+        runner.Step(2);
+        const Journal heard = Take();
+        Journal enters;
+        Journal exits;
+        for (const std::string& line : heard) {
+            if (line.rfind("Sweep.TriggerEnter:", 0) == 0) enters.push_back(line.substr(19));
+            if (line.rfind("Sweep.TriggerExit:", 0) == 0) exits.push_back(line.substr(18));
+        }
+        ASSERT_EQ(enters.size(), static_cast<std::size_t>(kRow) + 1) << "visit " << visit;  // the row and Stay
+        Journal expectedExits{"Stay"};  // made before the row, so it hears first
+        for (int i = 0; i < kRow; ++i) expectedExits.push_back("C" + std::to_string(i));
+        EXPECT_EQ(exits, expectedExits) << "visit " << visit;
+        std::sort(enters.begin(), enters.end());
+        std::sort(expectedExits.begin(), expectedExits.end());
+        EXPECT_EQ(enters, expectedExits) << "visit " << visit;
+    }
+    // The trigger that never moved heard nothing more: its two pairs lasted through it all.
+    EXPECT_EQ(stayLog.received.size(), 2u + 2u * 3u);  // plus Sweep's enter and exit per visit
+    EXPECT_EQ(sweepLog.received.size(), 3u * 2u * (kRow + 1));
 }
 
 TEST_F(PhysicsContacts, KinematicWalkerTriggerReachesStaticBorderWithItsTagNameAndPlace) {
