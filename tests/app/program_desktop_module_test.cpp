@@ -131,10 +131,14 @@ TEST(DesktopModule, AScreenshotOpensTheModuleBesideTheProgramAndDrawsThroughIt) 
 }
 
 // Without a display that shows a window, the window the module tries to open gives its own
-// reason and the run goes on headless.
+// reason and the run goes on headless. (SDL's video start leaves a block of libdbus's behind,
+// which the leak checker of a sanitizer build would report: that library's leak only is let go.)
 TEST(DesktopModule, AWindowRunOpensTheModuleAndGoesOnHeadlessWhereNoWindowShows) {
     const TempDir dir;
-    const Traced run = RunTraced(BLOOMHOLD_PROGRAM, HeadlessRun(dir), dir, {{"DISPLAY", ":97"}, {"SDL_VIDEODRIVER", "offscreen"}});
+    const fs::path suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    const Traced run = RunTraced(BLOOMHOLD_PROGRAM, HeadlessRun(dir), dir,
+                                 {{"DISPLAY", ":97"}, {"SDL_VIDEODRIVER", "offscreen"}, {"LSAN_OPTIONS", "suppressions=" + suppressions.string()}});
     ASSERT_TRUE(run.ExitedWith(0)) << run.err;
     EXPECT_TRUE(run.Maps(bloomhold::kDesktopModuleFile)) << run.err;
     EXPECT_NE(run.err.find("bloomhold: no display (SDL's video driver 'offscreen' shows no window); running headless"),

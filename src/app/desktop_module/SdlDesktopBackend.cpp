@@ -3,6 +3,7 @@
 
 #include "app/desktop/DesktopBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/sdl/Screenshot.h"
 
 namespace bloomhold {
 
@@ -17,6 +18,19 @@ private:
     std::unique_ptr<engine::sdl::Desktop> desktop_;
 };
 
+class SdlScreenshot final : public DesktopScreenshot {
+public:
+    explicit SdlScreenshot(const engine::sdl::ScreenshotAt& shot) : shot_(&shot) {}
+    bool Taken() const override { return shot_->Taken(); }
+    bool Succeeded() const override { return shot_->Succeeded(); }
+    const std::string& Error() const override { return shot_->Error(); }
+    const std::filesystem::path& File() const override { return shot_->File(); }
+    const engine::sdl::DrawCounts& Counts() const override { return shot_->Counts(); }
+
+private:
+    const engine::sdl::ScreenshotAt* shot_;
+};
+
 class SdlDesktopBackend final : public DesktopBackend {
 public:
     std::unique_ptr<DesktopWindow> OpenWindow(engine::Engine& engine, const engine::sdl::DesktopOptions& options,
@@ -29,9 +43,9 @@ public:
         return engine::sdl::InstallDesktopAudio(engine, whyNot);
     }
     void InstallLinks(engine::Engine& engine) const override { engine::sdl::InstallDesktopLinks(engine); }
-    engine::sdl::ScreenshotAt& AddScreenshot(engine::Engine& engine, const std::filesystem::path& file, double gameSeconds,
-                                             int width, int height) const override {
-        return engine.AddService<engine::sdl::ScreenshotAt>(file, gameSeconds, width, height);
+    std::unique_ptr<DesktopScreenshot> AddScreenshot(engine::Engine& engine, const std::filesystem::path& file,
+                                                     double gameSeconds, int width, int height) const override {
+        return std::make_unique<SdlScreenshot>(engine.AddService<engine::sdl::ScreenshotAt>(file, gameSeconds, width, height));
     }
 };
 

@@ -228,9 +228,9 @@ int RunGame(const ProgramOptions& options, std::ostream& out, std::ostream& err,
     // The screenshot at its game time, or once the scripted taps from that time on are made.
     const auto takeScreenshot = [&](double at) {
         const PictureSize size = options.screenshotSize.value_or(PictureSize{});
-        return &backend->AddScreenshot(engine, options.screenshot, at, size.width, size.height);
+        return backend->AddScreenshot(engine, options.screenshot, at, size.width, size.height);
     };
-    engine::sdl::ScreenshotAt* screenshot = nullptr;
+    std::unique_ptr<DesktopScreenshot> screenshot;
     std::optional<TapScript> taps;
     if (shooting && options.script.empty()) screenshot = takeScreenshot(*options.screenshotAt);
     if (shooting && !options.script.empty()) taps.emplace(engine, options.script, *options.screenshotAt);
