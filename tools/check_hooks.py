@@ -39,10 +39,6 @@ SIDEWAYS = {
     ("BattleHooks", "showStrong"), ("BattleHooks", "showLike"),
     ("BattleHooks", "emotionPassMission"), ("BattleHooks", "videoCoinRateReloadMission"),
     ("BattleHooks", "showDamage"), ("BattleHooks", "spawnCoin"),
-    ("SkillHooks", "gunReplication"), ("SkillHooks", "gunCancelReplication"),
-    ("SkillHooks", "mouthBonePos"), ("SkillHooks", "createCoins"),
-    ("SkillHooks", "createRedEffect"), ("SkillHooks", "destroyRedEffect"),
-    ("SkillHooks", "petSpeedUp"), ("SkillHooks", "petCancelSpeedUp"),
 }
 
 

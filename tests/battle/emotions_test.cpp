@@ -100,12 +100,10 @@ TEST_F(EmotionsTest, TheBattleAsksForBubblesThroughItsHooks) {
 }
 
 TEST_F(EmotionsTest, TheBubbleFollowsTheHerosMouth) {
-    auto answer = bloomhold::SkillHooks::Instance().mouthBonePos.Subscribe(
-        [](std::optional<engine::Vec3>& mouth) { mouth = mouth.value_or(engine::Vec3{1.5f, -4.0f, 0.0f}); });
     Runner().Step();
-    const std::optional<engine::Vec3> mouth = bloomhold::SkillHooks::Instance().MouthBonePos();
+    const bloomhold::Seam<bloomhold::IHeroMouth>& mouth = Emotions().Refs().heroMouth;
     ASSERT_TRUE(mouth);
-    EXPECT_EQ(Emotions().gameObject().FindChild("Emotion")->transform().Position(), *mouth);
+    EXPECT_EQ(Emotions().gameObject().FindChild("Emotion")->transform().Position(), mouth->MouthBonePos());
 }
 
 TEST_F(EmotionsTest, ASwitchedOffManagerPutsItsBubbleAwayAndPlaysLaterOnes) {

@@ -5,7 +5,8 @@
 
 #include "battle/hero/PlayerMouthFollow.h"
 #include "battle/hooks/BattleHooks.h"
-#include "battle/skills/SkillHooks.h"
+#include "battle/emotions/EmotionManager.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/hero/PosFollow.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "foundation/bignum/BigNumberUtil.h"
@@ -217,21 +218,22 @@ TEST_F(GunTest, AnUpgradeWithTheClonesFlashesBothOfThem) {
     EXPECT_LE(TheGun().ReplicaPlayer2()->FillPhase(), 0.0f);
 }
 
-TEST_F(GunTest, TheSkillsReachTheHeroAndTheDropsThroughTheirHooks) {
+TEST_F(GunTest, TheSkillsReachTheHeroAndTheDropsThroughTheirSeams) {
     BuildField();
-    bloomhold::SkillHooks& skills = bloomhold::SkillHooks::Instance();
-    ASSERT_TRUE(skills.MouthBonePos().has_value());
-    EXPECT_TRUE(engine::Near(*skills.MouthBonePos(), TheGun().MainPlayer()->MouthBonePos()));
-    skills.gunReplication.Raise();
+    const bloomhold::SkillManagerRefs& skills = Battle().skills.skillManager->Refs();
+    const bloomhold::Seam<bloomhold::IHeroMouth>& mouth = Battle().skills.emotions->Refs().heroMouth;
+    ASSERT_TRUE(mouth);
+    EXPECT_TRUE(engine::Near(mouth->MouthBonePos(), TheGun().MainPlayer()->MouthBonePos()));
+    skills.heroClones->Replication();
     EXPECT_TRUE(Session().isReplicationActive);
-    EXPECT_TRUE(engine::Near(*skills.MouthBonePos(), TheGun().ReplicaPlayer1()->MouthBonePos()));
-    skills.gunCancelReplication.Raise();
+    EXPECT_TRUE(engine::Near(mouth->MouthBonePos(), TheGun().ReplicaPlayer1()->MouthBonePos()));
+    skills.heroClones->CancelReplication();
     EXPECT_FALSE(Session().isReplicationActive);
-    skills.createCoins.Raise("40");
+    skills.skillDrops->CreateCoins("40");
     EXPECT_EQ(CoinCount(), 20);
-    skills.createRedEffect.Raise();
+    skills.skillDrops->CheckCreateRedEffect();
     EXPECT_TRUE(Beans().RedGlowOn());
-    skills.destroyRedEffect.Raise();
+    skills.skillDrops->CheckDestroyRedEffect();
     EXPECT_FALSE(Beans().RedGlowOn());
 }
 

@@ -3,7 +3,7 @@
 // the battle's hooks.
 #include <gtest/gtest.h>
 
-#include "battle/skills/SkillHooks.h"
+#include "battle/skills/SkillManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
@@ -187,7 +187,7 @@ TEST_F(PetManagerTest, TheAuraShowsOnPlacedSlotsWhileTheSkillRuns) {
     Own(6);
     Own(8);
     Manager().UpPet(6, 1);
-    bloomhold::SkillHooks::Instance().petSpeedUp.Raise();
+    Battle().skills.skillManager->Refs().petSpeedUp->SpeedUp();
     EXPECT_TRUE(Manager().IsSpeedUp());
     EXPECT_TRUE(Aura(1).ActiveSelf());
     EXPECT_FALSE(Aura(2).ActiveSelf());
@@ -195,7 +195,7 @@ TEST_F(PetManagerTest, TheAuraShowsOnPlacedSlotsWhileTheSkillRuns) {
     EXPECT_TRUE(Aura(2).ActiveSelf());
     Manager().DownPet(6);
     EXPECT_FALSE(Aura(1).ActiveSelf());
-    bloomhold::SkillHooks::Instance().petCancelSpeedUp.Raise();
+    Battle().skills.skillManager->Refs().petSpeedUp->CancelSpeedUp();
     EXPECT_FALSE(Aura(2).ActiveSelf());
 }
 
@@ -242,7 +242,7 @@ TEST_F(PetManagerTest, AGoneManagerHearsNothingMore) {
     EXPECT_EQ(bloomhold::FightStateHub::Instance().ListenerCount(), listeners - 1);
     EXPECT_EQ(bloomhold::BattleHooks::Instance().destroyAllPets.Count(), 0u);
     EXPECT_EQ(bloomhold::BattleHooks::Instance().loadPet.Count(), 0u);
-    EXPECT_EQ(bloomhold::SkillHooks::Instance().petSpeedUp.Count(), 0u);
+    EXPECT_FALSE(Battle().skills.skillManager->Refs().petSpeedUp);
     bloomhold::BattleHooks::Instance().destroyAllPets.Raise();
     EXPECT_EQ(Pets().ActivePets.Count(), 1u);
 }

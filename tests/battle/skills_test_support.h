@@ -1,16 +1,21 @@
 #pragma once
 // The battle with the skills' part of the scene: the skill manager and its effects, the
 // flower, the currency fly-ins, the video boosts and the emotion bubbles; plus what the skills
-// asked of the hero, the drops and the pets.
+// asked of the hero, the drops and the pets (counted by a recorder in the skill manager's seams
+// that hands each call on to the part installed before it).
 
 #include <string>
 #include <vector>
 
-#include "battle/skills/SkillHooks.h"
+#include "battle/drops/ISkillDrops.h"
+#include "battle/hero/IHeroClones.h"
+#include "battle/pets/IPetSpeedUp.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillScene.h"
 #include "battle_test_support.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/Seam.h"
 #include "engine/time/Time.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/time/TimeController.h"
@@ -25,6 +30,48 @@ struct SkillHookLog {
     int redGlowsEnded = 0;
     int petSpeedUps = 0;
     int petSpeedUpsEnded = 0;
+};
+
+// Stands in the skill manager's seams: counts every call in `log`, then hands it on to the
+// part that was installed before (nothing when none was).
+class SkillCallRecorder final : public engine::Component,
+                                public bloomhold::IHeroClones,
+                                public bloomhold::ISkillDrops,
+                                public bloomhold::IPetSpeedUp {
+public:
+    SkillHookLog* log = nullptr;
+    bloomhold::Seam<bloomhold::IHeroClones> clones;
+    bloomhold::Seam<bloomhold::ISkillDrops> drops;
+    bloomhold::Seam<bloomhold::IPetSpeedUp> pets;
+
+    void Replication() override {
+        ++log->replications;
+        if (auto* next = clones.Get()) next->Replication();
+    }
+    void CancelReplication() override {
+        ++log->cancelledReplications;
+        if (auto* next = clones.Get()) next->CancelReplication();
+    }
+    void CreateCoins(const std::string& total) override {
+        log->coins.push_back(total);
+        if (auto* next = drops.Get()) next->CreateCoins(total);
+    }
+    void CheckCreateRedEffect() override {
+        ++log->redGlows;
+        if (auto* next = drops.Get()) next->CheckCreateRedEffect();
+    }
+    void CheckDestroyRedEffect() override {
+        ++log->redGlowsEnded;
+        if (auto* next = drops.Get()) next->CheckDestroyRedEffect();
+    }
+    void SpeedUp() override {
+        ++log->petSpeedUps;
+        if (auto* next = pets.Get()) next->SpeedUp();
+    }
+    void CancelSpeedUp() override {
+        ++log->petSpeedUpsEnded;
+        if (auto* next = pets.Get()) next->CancelSpeedUp();
+    }
 };
 
 class SkillsTest : public BattleTest {
@@ -52,20 +99,17 @@ protected:
     static bloomhold::GameSession& Session() { return bloomhold::GameSession::Instance(); }
     static bloomhold::TimeController& Time() { return *bloomhold::TimeController::Instance(); }
 
+    // Puts a recorder in front of whatever the builder installed in the skill manager's seams.
     void WatchSkillHooks() {
-        bloomhold::SkillHooks& h = bloomhold::SkillHooks::Instance();
-        skillSubs_.emplace_back(h.createCoins.Subscribe([this](const std::string& c) { skillHooks.coins.push_back(c); }));
-        skillSubs_.emplace_back(h.gunReplication.Subscribe([this] { ++skillHooks.replications; }));
-        skillSubs_.emplace_back(h.gunCancelReplication.Subscribe([this] { ++skillHooks.cancelledReplications; }));
-        skillSubs_.emplace_back(h.createRedEffect.Subscribe([this] { ++skillHooks.redGlows; }));
-        skillSubs_.emplace_back(h.destroyRedEffect.Subscribe([this] { ++skillHooks.redGlowsEnded; }));
-        skillSubs_.emplace_back(h.petSpeedUp.Subscribe([this] { ++skillHooks.petSpeedUps; }));
-        skillSubs_.emplace_back(h.petCancelSpeedUp.Subscribe([this] { ++skillHooks.petSpeedUpsEnded; }));
-    }
-
-    void TearDown() override {
-        skillSubs_.clear();
-        BattleTest::TearDown();
+        auto& recorder = Scene().CreateObject("SkillCallRecorder").AddComponent<SkillCallRecorder>();
+        recorder.log = &skillHooks;
+        bloomhold::SkillManagerRefs& refs = Manager().Refs();
+        recorder.clones = refs.heroClones;
+        recorder.drops = refs.skillDrops;
+        recorder.pets = refs.petSpeedUp;
+        refs.heroClones.Install(recorder);
+        refs.skillDrops.Install(recorder);
+        refs.petSpeedUp.Install(recorder);
     }
 
     bloomhold::SkillSceneOptions options;
@@ -73,7 +117,6 @@ protected:
 
 private:
     bloomhold::SkillScene skills_;
-    std::vector<engine::ScopedSubscription> skillSubs_;
 };
 
 }  // namespace battle_test

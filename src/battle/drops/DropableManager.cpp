@@ -5,7 +5,6 @@
 #include "battle/drops/Spawners.h"
 #include "battle/field/EdgeContent.h"
 #include "battle/hooks/BattleHooks.h"
-#include "battle/skills/SkillHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -57,11 +56,6 @@ void DropableManager::Init() {
     hooks_.emplace_back(hooks.createBox.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreateBox(r, p); }));
     hooks_.emplace_back(
         hooks.createPetCage.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreatPetCage(r, p); }));
-    // The RewardCoin and CriticalDamagePlus skills.
-    SkillHooks& skills = SkillHooks::Instance();
-    hooks_.emplace_back(skills.createCoins.Subscribe(*this, [this](const std::string& total) { CreateCoins(total); }));
-    hooks_.emplace_back(skills.createRedEffect.Subscribe(*this, [] { Beans().CheckCreateRedEffect(); }));
-    hooks_.emplace_back(skills.destroyRedEffect.Subscribe(*this, [] { Beans().CheckDestroyRedEffect(); }));
 }
 
 void DropableManager::OnEnable() { FightStateHub::Instance().AddListener(*this); }
@@ -109,6 +103,10 @@ void DropableManager::CreateBullets(int count) {
 }
 
 void DropableManager::Create6RedBullet() { Beans().Create6RedBullet(); }
+
+void DropableManager::CheckCreateRedEffect() { Beans().CheckCreateRedEffect(); }
+
+void DropableManager::CheckDestroyRedEffect() { Beans().CheckDestroyRedEffect(); }
 
 std::vector<engine::Vec2> DropableManager::LayoutPositions(float xStep, float yStep, int n) {
     std::vector<engine::Vec2> points;

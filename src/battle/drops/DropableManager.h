@@ -15,8 +15,8 @@
 // - Endless mode: side beans alternate from the left and right markers (thrown towards the
 //   middle) every endlessCreatBulletInterval seconds of real time for the run's duration.
 // - Release(drop) hands a drop back to its spawner; a drop no spawner holds is ignored.
-// It answers the battle's hooks for reward beans, refused hits, boxes and cages, and the
-// skills' hooks for coin batches and the beans' red glow.
+// It answers the battle's hooks for reward beans, refused hits, boxes and cages, and the skill
+// manager's coin batches and the beans' red glow (ISkillDrops, installed by the battle's builder).
 // A fight-state listener while enabled; the single instance of its type.
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/drops/ISkillDrops.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -49,7 +50,7 @@ struct DropableManagerRefs {
     engine::Ref<engine::GameObject> TurnRedEffect;    // full-field effect while beans turn red
 };
 
-class DropableManager : public SingletonComponent<DropableManager>, public IFightStateListener {
+class DropableManager : public SingletonComponent<DropableManager>, public IFightStateListener, public ISkillDrops {
 public:
     static constexpr int kMaxBullets = 80;
     static constexpr int kMaxCoins = 20;
@@ -60,7 +61,10 @@ public:
 
     // ---- Creating drops.
     void CreateBullets(int count);
-    void CreateCoins(const std::string& total);
+    void CreateCoins(const std::string& total) override;
+    // The bean spawner's red-glow mode on / off.
+    void CheckCreateRedEffect() override;
+    void CheckDestroyRedEffect() override;
     void CreateBox(const RewardData& reward, engine::Vec3 position);
     void CreatPetCage(const RewardData& reward, engine::Vec3 position);
     void RandomCreateOneBulllet();

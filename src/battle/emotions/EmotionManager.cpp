@@ -1,7 +1,6 @@
 #include "battle/emotions/EmotionManager.h"
 
 #include "battle/hooks/BattleHooks.h"
-#include "battle/skills/SkillHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "foundation/stores/PlayerProgress.h"
@@ -21,8 +20,7 @@ void EmotionManager::Init() {
 void EmotionManager::Update() {
     engine::GameObject* anchor = refs_.emotionTr.Get();
     if (anchor == nullptr) return;
-    if (const std::optional<engine::Vec3> mouth = SkillHooks::Instance().MouthBonePos())
-        anchor->transform().SetPosition(*mouth);
+    if (const IHeroMouth* mouth = refs_.heroMouth.Get()) anchor->transform().SetPosition(mouth->MouthBonePos());
 }
 
 void EmotionManager::Enqueue(EmotionType type) {

@@ -5,7 +5,8 @@
 // hero upgrade (showStrong), Like when a box or pet cage arrives (showLike), and Happy after a
 // run of 4 to 6 cleared non-boss missions (PassMission, called by every clear through
 // BattleHooks::emotionPassMission).
-// Every frame the bubble's anchor follows the hero's mouth.
+// Every frame the bubble's anchor follows the hero's mouth (the heroMouth seam, the gun, installed
+// by the battle's builder; empty, the anchor stays where it is).
 // If the manager's object is switched off while a bubble shows, the bubble is put away so later
 // ones still play. The single instance of its type; its scene parts are given at construction.
 
@@ -13,9 +14,11 @@
 #include <cstdint>
 #include <deque>
 
+#include "battle/hero/IHeroMouth.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 
 namespace engine {
@@ -35,6 +38,7 @@ struct EmotionManagerRefs {
     engine::Ref<engine::GameObject> happyEmotion;
     engine::Ref<engine::GameObject> strongEmotion;
     engine::Ref<engine::GameObject> likeEmotion;
+    Seam<IHeroMouth> heroMouth;  // where the anchor goes: the gun
 };
 
 class EmotionManager : public SingletonComponent<EmotionManager> {
@@ -56,6 +60,9 @@ public:
     std::int32_t HappyThreshold() const { return happyThreshold_; }
     std::int32_t PassCount() const { return passCount_; }
     void SetHappyThreshold(std::int32_t threshold) { happyThreshold_ = threshold; }
+    const EmotionManagerRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built beside the emotions.
+    EmotionManagerRefs& Refs() { return refs_; }
 
 protected:
     void Init() override;

@@ -1,7 +1,6 @@
 #include "battle/hero/Gun.h"
 
 #include <exception>
-#include <optional>
 
 #include "battle/beans/Bullet.h"
 #include "battle/beans/BulletFlame.h"
@@ -11,7 +10,6 @@
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
 #include "battle/hooks/BattleHooks.h"
-#include "battle/skills/SkillHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -45,13 +43,6 @@ void Gun::Init() {
     SingletonComponent<Gun>::Init();
     // After a rebirth the stored hero form changed without a fight state to tell of it.
     heroFigureChanged_ = StoreHooks::Instance().heroFigureChanged.Subscribe(*this, [this] { ChangePlayerDisplay(); });
-    // The Replication skill and the emotion bubble reach the hero through the skills' hooks.
-    SkillHooks& skills = SkillHooks::Instance();
-    skillHooks_.emplace_back(skills.gunReplication.Subscribe(*this, [this] { Replication(); }));
-    skillHooks_.emplace_back(skills.gunCancelReplication.Subscribe(*this, [this] { CancelReplication(); }));
-    skillHooks_.emplace_back(skills.mouthBonePos.Subscribe(*this, [this](std::optional<engine::Vec3>& mouth) {
-        if (!mouth) mouth = MouthBonePos();
-    }));
 }
 
 void Gun::Start() {

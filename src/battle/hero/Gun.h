@@ -8,8 +8,9 @@
 // a figure turns into one shot (two with the clones, which then share one bean) that flies
 // from the mouth to the front zombie. A bean that reaches the magazine while shooting is not
 // allowed is not lost: a replacement drops on the field. Loaded beans are private copies of
-// their rows and stay queued from one fight to the next. The skills' hooks reach it for the
-// clones (Replication) and the mouth's position.
+// their rows and stay queued from one fight to the next. The skill manager reaches it for the
+// clones (IHeroClones) and the emotion bubbles for the mouth's position (IHeroMouth), through
+// seams the battle's builder installs.
 // The single instance of its type; its scene parts are given at construction.
 
 #include <cstddef>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "battle/beans/BulletFlame.h"
+#include "battle/hero/IHeroClones.h"
+#include "battle/hero/IHeroMouth.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -55,7 +58,7 @@ struct GunRefs {
     float bulletAccletion = 10.0f;
 };
 
-class Gun : public SingletonComponent<Gun> {
+class Gun : public SingletonComponent<Gun>, public IHeroClones, public IHeroMouth {
 public:
     static constexpr float kBombSeconds = 0.5f;
     static constexpr float kReplicaScale = 0.8f;
@@ -66,15 +69,15 @@ public:
     // Rebuilds the three figures for the stored hero "CurPlayerId" (loaded beans stay).
     void ChangePlayerDisplay();
     void Upgrade();
-    void Replication();
-    void CancelReplication();
+    void Replication() override;
+    void CancelReplication() override;
     void Load(Bullet& bean);
     void OnLoadedBullet(Dropable& bean);
     void Shoot(engine::Vec3 mouth, bool keepBean);
     void ReleaseBulletFlame(BulletFlame& flame);
 
     // The active figure's mouth (the gun's position when it has no figure).
-    engine::Vec3 MouthBonePos() const;
+    engine::Vec3 MouthBonePos() const override;
     // The figure that attacks now: the first clone while Replication runs, else the main one.
     Player* ActivePlayer() const;
     Player* MainPlayer() const { return mainPlayer_.Get(); }
@@ -115,7 +118,6 @@ private:
     engine::Ref<Player> replicaPlayer2_;
     float autoAttackTimer_ = 0.0f;
     engine::ScopedSubscription heroFigureChanged_;
-    std::vector<engine::ScopedSubscription> skillHooks_;
 };
 
 }  // namespace bloomhold

@@ -7,7 +7,6 @@
 #include "battle/hooks/BattleHooks.h"
 #include "battle/pets/Pet.h"
 #include "battle/pets/PetHooks.h"
-#include "battle/skills/SkillHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -54,9 +53,6 @@ void PetManager::Init() {
     hooks.loadPet.Subscribe(*this, [this](std::int32_t petId, engine::GameObject*& figure) {
         if (Pet* pet = LoadPet(petId)) figure = &pet->gameObject();
     });
-    SkillHooks& skills = SkillHooks::Instance();
-    skills.petSpeedUp.Subscribe(*this, [this] { SpeedUp(); });
-    skills.petCancelSpeedUp.Subscribe(*this, [this] { CancelSpeedUp(); });
 }
 
 void PetManager::OnEnable() { FightStateHub::Instance().AddListener(*this); }

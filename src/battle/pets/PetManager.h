@@ -14,7 +14,8 @@
 //
 // Of the fight states only Idle acts: it places every stored pet. A fight-state listener while
 // enabled; it answers the battle's pet hooks (LoadPet, DestroyAllPet, DestoryAllTempPet,
-// HideAllPet) and the skills' aura hooks until it is destroyed. The single instance of its type.
+// HideAllPet) until it is destroyed, and the skill manager's aura (IPetSpeedUp, installed by the
+// battle's builder). The single instance of its type.
 //
 // At the edges: a pet whose template is missing is logged with its id and the other
 // pets are still placed; a slot outside 1..6 in the stored data is logged and left alone;
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/pets/IPetSpeedUp.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
@@ -57,7 +59,7 @@ struct PetManagerRefs {
 
 enum class PetMoveState { Null = 0, Up = 1, Down = 2 };
 
-class PetManager : public SingletonComponent<PetManager>, public IFightStateListener {
+class PetManager : public SingletonComponent<PetManager>, public IFightStateListener, public IPetSpeedUp {
 public:
     // Sorting orders of a pet's figure on slots 1..6 when placed, and after a swap.
     static constexpr std::array<int, kPetSlotCount> kPlacingOrder{-3, -2, -1, 1, 2, 3};
@@ -97,8 +99,8 @@ public:
     // with an error when the pet has no row; the loader throws for a missing template.
     Pet* LoadPet(std::int32_t petId);
     // The pets' attack-speed skill: auras of the placed pets shown / hidden.
-    void SpeedUp();
-    void CancelSpeedUp();
+    void SpeedUp() override;
+    void CancelSpeedUp() override;
     // Opens the sale while less than petOnSaleTime seconds passed since "LastPetOnSaleTime"
     // (its countdown, and the main screen's entry 1 s later), or closes it.
     void SetPetOnSale(bool open);

@@ -8,7 +8,6 @@
 #include "battle/hooks/BattleHooks.h"
 #include "battle/skills/DamageSkill.h"
 #include "battle/skills/PercentageDamage.h"
-#include "battle/skills/SkillHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -53,8 +52,10 @@ bool SkillManager::ApplyPlayerSkill(std::string_view typeName, float value, engi
     const std::optional<SkillEffectType> type = ParseOrLog(typeName);
     if (!type) return false;
     Apply(*type, value, position, petId);
-    if (*type == SkillEffectType::CriticalDamagePlus) SkillHooks::Instance().createRedEffect.Raise();
-    if (*type == SkillEffectType::PetAttackSpeedPlus) SkillHooks::Instance().petSpeedUp.Raise();
+    if (*type == SkillEffectType::CriticalDamagePlus)
+        if (ISkillDrops* drops = refs_.skillDrops.Get()) drops->CheckCreateRedEffect();
+    if (*type == SkillEffectType::PetAttackSpeedPlus)
+        if (IPetSpeedUp* pets = refs_.petSpeedUp.Get()) pets->SpeedUp();
     return true;
 }
 
@@ -62,8 +63,10 @@ bool SkillManager::UnApplyPlayerSkill(std::string_view typeName, float value, st
     const std::optional<SkillEffectType> type = ParseOrLog(typeName);
     if (!type) return false;
     UnApply(*type, value, petId);
-    if (*type == SkillEffectType::CriticalDamagePlus) SkillHooks::Instance().destroyRedEffect.Raise();
-    if (*type == SkillEffectType::PetAttackSpeedPlus) SkillHooks::Instance().petCancelSpeedUp.Raise();
+    if (*type == SkillEffectType::CriticalDamagePlus)
+        if (ISkillDrops* drops = refs_.skillDrops.Get()) drops->CheckDestroyRedEffect();
+    if (*type == SkillEffectType::PetAttackSpeedPlus)
+        if (IPetSpeedUp* pets = refs_.petSpeedUp.Get()) pets->CancelSpeedUp();
     return true;
 }
 
@@ -101,7 +104,7 @@ void SkillManager::Apply(SkillEffectType type, float value, engine::Vec2 positio
         case SkillEffectType::SkillDurationPlus: s.skillDurationPlus += value; break;
         case SkillEffectType::Replication:
             s.replicationRate = value * 0.5f;
-            SkillHooks::Instance().gunReplication.Raise();
+            if (IHeroClones* clones = refs_.heroClones.Get()) clones->Replication();
             break;
         case SkillEffectType::FillBullet: {
             const auto beans = static_cast<std::int32_t>(std::ceil(value));
@@ -112,7 +115,7 @@ void SkillManager::Apply(SkillEffectType type, float value, engine::Vec2 positio
         case SkillEffectType::Damage: FireDamage(value); break;
         case SkillEffectType::RewardCoin: {
             const std::string coins = BigNumberUtil::Multiply(ConfigTables::Get().GetMissionCoinReward(), value);
-            SkillHooks::Instance().createCoins.Raise(coins);
+            if (ISkillDrops* drops = refs_.skillDrops.Get()) drops->CreateCoins(coins);
             break;
         }
         case SkillEffectType::AddTime:
@@ -153,7 +156,7 @@ void SkillManager::UnApply(SkillEffectType type, float value, std::int32_t petId
         case SkillEffectType::SkillDurationPlus: s.skillDurationPlus -= value; break;
         case SkillEffectType::Replication:
             s.replicationRate = value * 0.5f;
-            SkillHooks::Instance().gunCancelReplication.Raise();
+            if (IHeroClones* clones = refs_.heroClones.Get()) clones->CancelReplication();
             break;
         case SkillEffectType::FillBullet:
         case SkillEffectType::Blood:

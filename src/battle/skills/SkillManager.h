@@ -13,18 +13,25 @@
 // - Extending a running boss stop also cancels the end step already scheduled for it, so the new
 //   stop runs its full time.
 // - Totals are never clamped: removing more than was added leaves them negative.
+// The hero's clones, the coins and the red glow, and the pets' aura are asked of the gun, the
+// drop manager and the pet manager through seams in its refs, installed by the battle's builder;
+// an empty seam skips that part of the effect.
 // The single instance of its type; its scene parts are given at construction.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "battle/drops/ISkillDrops.h"
+#include "battle/hero/IHeroClones.h"
+#include "battle/pets/IPetSpeedUp.h"
 #include "battle/skills/SkillEffectType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 
 namespace engine {
@@ -46,6 +53,9 @@ struct SkillManagerRefs {
     float bossStopStartClip = 0.5f;  // seconds; no step waits on it
     float bossStopEndedClip = 1.0f;  // seconds; times the end of a stop
     bool tabletLayout = false;       // the screen uses the tablet layout
+    Seam<IHeroClones> heroClones;    // Replication's clones: the gun
+    Seam<ISkillDrops> skillDrops;    // RewardCoin's coins, CriticalDamagePlus's red glow: the drops
+    Seam<IPetSpeedUp> petSpeedUp;    // PetAttackSpeedPlus's aura: the pet manager
 };
 
 class SkillManager : public SingletonComponent<SkillManager> {
@@ -85,6 +95,8 @@ public:
     float BossStopLeftTime() const { return bossStopLeftTime_; }
     bool IsBossStopCounting() const { return countdownRoutine_.IsRunning(); }
     const SkillManagerRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built beside the skills.
+    SkillManagerRefs& Refs() { return refs_; }
 
 protected:
     void Init() override;

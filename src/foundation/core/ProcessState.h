@@ -9,7 +9,7 @@
 //   foundation: the drop spawners BeanSpawner, CoinSpawner, BoxSpawner, PetCageSpawner
 //               (DropableSpawner<T>, written in battle/drops/)
 //   platform:   PlatformHooks, AdServiceState, AnalyticsState, CrossAndroidState
-//   battle:     BattleHooks, PetHooks, SkillHooks
+//   battle:     BattleHooks, PetHooks
 //   screens:    ScreenHooks, GuideSignals
 //   meta:       RateRun (the rate popup's run of the session)
 //   PathMaker:  RegistryState (the waypoint makers and path groups by name)
