@@ -18,6 +18,8 @@
 #include "battle/pets/PetManager.h"
 #include "battle/scene/PetScene.h"
 #include "battle_test_support.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
@@ -36,6 +38,16 @@ struct HitRecord {
     std::string amount;
     DamageType type = DamageType::Normal;
     double gameTime = 0.0;
+};
+
+// Stands in for the main screen's sale entry: logs each show (true) and hide (false).
+class SaleEntryStandIn final : public engine::Component, public bloomhold::IPetSaleEntry {
+public:
+    explicit SaleEntryStandIn(std::vector<bool>& shown) : shown_(&shown) {}
+    void ShowPetOnSalePart(bool show) override { shown_->push_back(show); }
+
+private:
+    std::vector<bool>* shown_;
 };
 
 class PetsTest : public battle_test::BattleTest {
@@ -161,8 +173,8 @@ private:
             [this](const std::string& amount, engine::Vec3, int, DamageType type) {
                 hits.push_back({amount, type, engine::Time::GameTime()});
             }));
-        subs_.emplace_back(bloomhold::PetHooks::Instance().showPetOnSalePart.Subscribe(
-            [this](bool shown) { saleEntries.push_back(shown); }));
+        auto& entry = Scene().CreateObject("SaleEntryStandIn").AddComponent<SaleEntryStandIn>(saleEntries);
+        bloomhold::PetHooks::Instance().saleEntry.Install(entry);
     }
 
     bloomhold::Dbg::DEBUGLEVEL previousLevel_ = bloomhold::Dbg::DEBUGLEVEL::DEBUG;

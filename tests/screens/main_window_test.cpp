@@ -145,17 +145,17 @@ TEST_F(MainWindowTest, ThePetOnSaleEntryShowsThePetAndOpensTheSale) {
     Start();
     EXPECT_FALSE(Find("PetOnSale")->ActiveSelf());
     auto* picture = Find("PetOnSale/BtnPetOnSale/Pet")->GetComponent<engine::Image>();
-    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(true);  // no sale pet stored (-1)
+    bloomhold::PetHooks::Instance().ShowPetOnSalePart(true);  // no sale pet stored (-1)
     EXPECT_TRUE(Find("PetOnSale")->ActiveSelf());
     EXPECT_EQ(picture->GetSprite(), nullptr);  // left as it was
     bloomhold::PlayerProgress::Instance().PetOnSaleID.SetValue(3);
-    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(true);
+    bloomhold::PetHooks::Instance().ShowPetOnSalePart(true);
     ASSERT_NE(picture->GetSprite(), nullptr);
     bloomhold::GameSession::Instance().isTempPetEnded = true;
     Tap("PetOnSale/BtnPetOnSale");
     EXPECT_TRUE(IsOpen(WindowName::PetOnSaleWindow));
     EXPECT_FALSE(bloomhold::GameSession::Instance().isTempPetEnded);
-    bloomhold::PetHooks::Instance().showPetOnSalePart.Raise(false);
+    bloomhold::PetHooks::Instance().ShowPetOnSalePart(false);
     EXPECT_FALSE(Find("PetOnSale")->ActiveSelf());
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/stores/GuideProgress.h"
@@ -23,25 +25,35 @@ constexpr std::int32_t kStarQuest = 1;
 constexpr std::int32_t kDiamondQuest = 3;
 constexpr std::int32_t kPetQuest = 805;
 
+// The quest manager's side of the banner's claim: it logs the claim, stores it, then takes the
+// banner down.
+class QuestClaimsStandIn final : public engine::Component, public bloomhold::IQuestClaims {
+public:
+    explicit QuestClaimsStandIn(std::vector<std::int32_t>& claims) : claims_(&claims) {}
+    void ClaimFromTip(std::int32_t id) override {
+        claims_->push_back(id);
+        bloomhold::QuestData::Instance().SetQuestClaimed(id);
+        bloomhold::UITipsManager::Instance()->CheckHide(id);
+    }
+
+private:
+    std::vector<std::int32_t>* claims_;
+};
+
 class TipsTest : public ::testing::Test, protected main_screen_test::MainScreenFixture {
 protected:
     void StartWithQuests(bool questsUnlocked = true) {
         bloomhold::GuideProgress::Instance().UnlockQuest.SetValue(questsUnlocked);
         Start();
         bloomhold::QuestData::Instance().LoadQuests();
-        // The quest manager's side of the claim: store it, then take the banner down.
-        claimSub = bloomhold::ScreenHooks::Instance().claimQuest.Subscribe([this](std::int32_t id) {
-            claims.push_back(id);
-            bloomhold::QuestData::Instance().SetQuestClaimed(id);
-            Tips().CheckHide(id);
-        });
+        auto& quests = Runner().scene().CreateObject("QuestClaims").AddComponent<QuestClaimsStandIn>(claims);
+        bloomhold::ScreenHooks::Instance().questClaims.Install(quests);
     }
     static bloomhold::UITipsManager& Tips() { return *bloomhold::UITipsManager::Instance(); }
     static bloomhold::UIQuestTips& Banner() { return *Tips().Refs().questTips.Get(); }
     static bool BannerUp() { return Banner().gameObject().ActiveSelf(); }
 
     std::vector<std::int32_t> claims;
-    engine::ScopedSubscription claimSub;
 };
 
 TEST_F(TipsTest, ThreeCompletedQuestsShowThreeBannersInOrderEachForFifteenSeconds) {

@@ -139,7 +139,7 @@ void PetManager::SetPetOnSale(bool open) {
     // An entry still waiting to show belongs to the sale being replaced or closed.
     CancelInvoke("ShowPetOnSaleEntry");
     if (!open) {
-        PetHooks::Instance().showPetOnSalePart.Raise(false);
+        PetHooks::Instance().ShowPetOnSalePart(false);
         Progress().PetOnSaleID.SetValue(-1);
         Progress().LastPetOnSaleTime.SetValue(engine::DateTime::MinValue());
         return;
@@ -155,7 +155,7 @@ void PetManager::SetPetOnSale(bool open) {
     Invoke("ShowPetOnSaleEntry", [this] { ShowPetOnSaleEntry(); }, 1.0);
 }
 
-void PetManager::ShowPetOnSaleEntry() { PetHooks::Instance().showPetOnSalePart.Raise(true); }
+void PetManager::ShowPetOnSaleEntry() { PetHooks::Instance().ShowPetOnSalePart(true); }
 
 engine::Routine PetManager::SaleCountdown() {
     while (petOnSaleLeftTime_ > 0.0f) {
@@ -163,7 +163,7 @@ engine::Routine PetManager::SaleCountdown() {
         co_await second;
         petOnSaleLeftTime_ -= 1.0f;
     }
-    PetHooks::Instance().showPetOnSalePart.Raise(false);
+    PetHooks::Instance().ShowPetOnSalePart(false);
     Progress().PetOnSaleID.SetValue(-1);
 }
 

@@ -13,7 +13,6 @@
 #include "foundation/stores/QuestData.h"
 #include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
-#include "screens/hooks/ScreenHooks.h"
 #include "meta/quest/QuestDisplay.h"
 #include "meta/quest/QuestTips.h"
 
@@ -43,12 +42,9 @@ void QuestManager::Init() {
     reports_.emplace_back(stores.questPetGained.Subscribe(*this, [this](std::int32_t id) { GetPet(id); }));
     reports_.emplace_back(
         stores.countClaimableQuests.Subscribe(*this, [this](std::int32_t& total) { total += completedCount_; }));
-    // The quest-complete banner claims through the screens' hook; the main screen's red points
-    // follow completions and claims.
-    ScreenHooks& screens = ScreenHooks::Instance();
-    reports_.emplace_back(screens.claimQuest.Subscribe(*this, [this](std::int32_t id) { ClaimFromTip(id); }));
-    reports_.emplace_back(OnQuestComplete.Subscribe([] { ScreenHooks::Instance().questsChanged.Raise(); }));
-    reports_.emplace_back(OnQuestClaimed.Subscribe([] { ScreenHooks::Instance().questsChanged.Raise(); }));
+    // The main screen's red points follow completions and claims (ScreenHooks::questNews).
+    reports_.emplace_back(OnQuestComplete.Subscribe([this] { questsChanged_.Raise(); }));
+    reports_.emplace_back(OnQuestClaimed.Subscribe([this] { questsChanged_.Raise(); }));
 }
 
 void QuestManager::Start() { StartRoutine(LoadAfterFirstFrame()); }

@@ -8,8 +8,8 @@
 // - Reports come from the battle (kills, mission clears, rebirths: BattleHooks), the stores
 //   (coins, diamonds, stars, new pets: StoreHooks), the pets (upgrades: PetHooks) and the
 //   meta screens (hero upgrades, ad-store boxes, wheel spins) by direct call. The quest-complete
-//   banner's claim arrives through ScreenHooks::claimQuest; every completion and claim raises
-//   ScreenHooks::questsChanged (the main screen's red points) and tells the tips. The quest gate
+//   banner's claim arrives through ScreenHooks::questClaims; every completion and claim raises
+//   QuestsChanged (ScreenHooks::questNews: the main screen's red points) and tells the tips. The quest gate
 //   (GuideProgress::IsQuestUnlocked) holds back the quest counts, today's kill, boss, rebirth,
 //   coin, diamond and pet-upgrade counts and the kills of today's targets, with their events;
 //   lifetime totals, highest values, today's boxes and spins always advance.
@@ -32,11 +32,16 @@
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/tables/OrderedMap.h"
+#include "screens/hooks/IQuestClaims.h"
+#include "screens/hooks/IQuestNews.h"
 #include "meta/quest/Quest.h"
 
 namespace bloomhold {
 
-class QuestManager final : public SingletonComponent<QuestManager>, public IBattleQuests {
+class QuestManager final : public SingletonComponent<QuestManager>,
+                           public IBattleQuests,
+                           public IQuestClaims,
+                           public IQuestNews {
 public:
     // ---- Events, raised after the counters they report have moved.
     engine::Event<> OnKillBoss;
@@ -102,6 +107,11 @@ public:
     // a second call does nothing.
     void LoadQuests();
 
+    // The banner's claim: a quest no longer live is logged, never thrown.
+    void ClaimFromTip(std::int32_t id) override;
+    // Raised after OnQuestComplete and after OnQuestClaimed.
+    engine::Event<>& QuestsChanged() override { return questsChanged_; }
+
 protected:
     void Init() override;
     void Start() override;
@@ -112,8 +122,6 @@ private:
     Quest* CreateQuest(const QuestInfo& row);
     void Retire(Quest& quest);
     static bool GateOpen();
-    // The banner's claim: a quest no longer live is logged, never thrown.
-    void ClaimFromTip(std::int32_t id);
 
     bool loaded_ = false;
     std::int32_t completedCount_ = 0;
@@ -123,6 +131,7 @@ private:
     OrderedMap<std::string, Quest*> activeNormal_{"live main quests by trigger"};
     OrderedMap<std::string, Quest*> activeDaily_{"live daily quests by trigger"};
     std::vector<engine::ScopedSubscription> reports_;
+    engine::Event<> questsChanged_;
 };
 
 }  // namespace bloomhold

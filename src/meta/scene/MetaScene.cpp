@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "meta/quest/QuestManager.h"
+#include "screens/hooks/ScreenHooks.h"
 
 namespace bloomhold {
 
@@ -12,6 +13,10 @@ void BuildMetaScene(engine::Scene& scene) {
     // The first manager hears the battle's reports; a second one stays deaf.
     Seam<IBattleQuests>& seam = BattleHooks::Instance().quests;
     if (!seam) seam.Install(quests);
+    // The same one answers the quest-complete banner's claim and tells the screens of changes.
+    ScreenHooks& screens = ScreenHooks::Instance();
+    if (!screens.questClaims) screens.questClaims.Install(quests);
+    if (!screens.questNews) screens.questNews.Install(quests);
 }
 
 }  // namespace bloomhold

@@ -6,6 +6,7 @@
 
 #include "UIFrameWork/scene/TemplateParts.h"
 #include "UIFrameWork/scene/UiRoot.h"
+#include "battle/pets/PetHooks.h"
 #include "battle/scene/SceneParts.h"
 #include "battle/ui/MainScreenParts.h"
 #include "engine/animation/Animator.h"
@@ -175,7 +176,8 @@ void BuildMainWindow(engine::GameObject& root) {
     refs.questRedPoint = RedPoint(refs.quest.button->gameObject(), "RedPoint", {65.0f, 65.0f});
     refs.wheelRedPoint = RedPoint(refs.wheel.button->gameObject(), "RedPoint", {65.0f, 65.0f});
 
-    root.AddComponent<MainWindow>(std::move(refs));
+    // The pets' sale reaches the entry of this window.
+    PetHooks::Instance().saleEntry.Install(root.AddComponent<MainWindow>(std::move(refs)));
 }
 
 }  // namespace bloomhold

@@ -9,7 +9,6 @@
 #include "UIFrameWork/scene/NullSafe.h"
 #include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/controller/GameController.h"
-#include "battle/pets/PetHooks.h"
 #include "battle/pets/PetManager.h"
 #include "battle/progress/MissionProgress.h"
 #include "battle/skills/SkillButton.h"
@@ -123,8 +122,7 @@ void MainWindow::Start() {
     GuideManager::OnGuideStateChanged().Subscribe(*this, [this] { RefreshWatchVideoButton(); });
     GuideManager::OnGuideBegin().Subscribe(*this, [this] { HideAll(); });
     GameSession::Instance().OnRedPointChanged.Subscribe(*this, [this] { RefreshRedPoints(); });
-    ScreenHooks::Instance().questsChanged.Subscribe(*this, refresh);
-    PetHooks::Instance().showPetOnSalePart.Subscribe(*this, [this](bool show) { ShowPetOnSalePart(show); });
+    if (IQuestNews* quests = ScreenHooks::Instance().questNews.Get()) quests->QuestsChanged().Subscribe(*this, refresh);
 
     if (MissionProgress* strip = refs_.missionProgress.Get()) {
         strip->InitDisplay();

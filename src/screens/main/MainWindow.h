@@ -17,6 +17,9 @@
 //   duration.
 // - Fight states: Idle and FightSucceed lay the strip out, Clear slides it (hides it on a boss
 //   mission), FightFailed resets the refill offer and stops the window's routines.
+// - The pets' sale shows and hides the sale entry through PetHooks::saleEntry, which the window's
+//   builder fills; completions and claims of quests refresh it through ScreenHooks::questNews,
+//   followed from its set-up on when a quest manager is installed.
 // Instance() is the window once it has run its set-up (before its first frame), else null.
 
 #include <array>
@@ -27,6 +30,7 @@
 
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/hooks/IMainWindowExtra.h"
+#include "battle/pets/IPetSaleEntry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -83,7 +87,7 @@ struct MainWindowRefs {
 // The refill offer's animations.
 enum class RefillAnimation { Start = 0, Idle = 1, End = 2 };
 
-class MainWindow : public UIBaseWindow, public IMainWindowExtra, public IFightStateListener {
+class MainWindow : public UIBaseWindow, public IMainWindowExtra, public IFightStateListener, public IPetSaleEntry {
 public:
     explicit MainWindow(MainWindowRefs refs = {});
     ~MainWindow() override;
@@ -105,7 +109,7 @@ public:
     void CheckHideExtra() override;
     // Closes the five tab screens (a guide begins).
     void HideAll();
-    void ShowPetOnSalePart(bool show);
+    void ShowPetOnSalePart(bool show) override;
     void InitSkillButtons();
     void OnSkillUnlocked(std::int32_t slot, std::int32_t skillId);
 

@@ -74,7 +74,8 @@ void UIQuestTips::Refresh() {
 void UIQuestTips::Release() { gameObject().SetActive(false); }
 
 void UIQuestTips::OnClickClaim() {
-    if (!QuestData::Instance().IsQuestClaimed(questId_)) ScreenHooks::Instance().claimQuest.Raise(questId_);
+    if (!QuestData::Instance().IsQuestClaimed(questId_))
+        if (IQuestClaims* quests = ScreenHooks::Instance().questClaims.Get()) quests->ClaimFromTip(questId_);
 }
 
 }  // namespace bloomhold

@@ -2,7 +2,7 @@
 // UIQuestTips: the quest-complete banner. Init(questId) plays "Achievement", shows the banner
 // with the quest's text and its one reward (coin, diamond or star amount in unit form, or the
 // pet's icon for "pet"); an unknown quest id is logged ("questId:<id>") and hides the banner.
-// Its claim button claims the quest through the quest manager (ScreenHooks) unless it is
+// Its claim button claims the quest through the quest manager (ScreenHooks::questClaims) unless it is
 // already claimed; the claim's CheckHide then takes the banner down.
 
 #include <cstdint>
