@@ -173,7 +173,7 @@ TEST_F(GunTest, ChangingTheFigureDuringAFightKeepsTheLoadedBeans) {
     ASSERT_EQ(TheGun().LoadedBeans().size(), 3u);
     Player* old = TheGun().MainPlayer();
     Progress().CurPlayerId.SetValue(2);
-    bloomhold::StoreHooks::Instance().heroFigureChanged.Raise();  // as a rebirth does
+    bloomhold::StoreHooks::Instance().heroFigure->ChangePlayerDisplay();  // as a rebirth does
     EXPECT_NE(TheGun().MainPlayer(), old);
     EXPECT_EQ(TheGun().MainPlayer()->gameObject().Name(), "Player02");
     EXPECT_EQ(TheGun().LoadedBeans().size(), 3u);

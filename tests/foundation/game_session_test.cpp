@@ -174,11 +174,10 @@ TEST_F(SessionTest, PetDotsSkipTrialPetsAndCountPlaces) {
 
 TEST_F(SessionTest, TheQuestDotAsksTheQuestManager) {
     EXPECT_FALSE(session().HasQuestRedDot());
-    int claimable = 0;
-    engine::ScopedSubscription sub =
-        StoreHooks::Instance().countClaimableQuests.Subscribe([&](std::int32_t& total) { total += claimable; });
+    store_test::StoreSeamsStandIn quests;  // answers 0 claimable
+    quests.Install();
     EXPECT_FALSE(session().HasQuestRedDot());
-    claimable = 2;
+    quests.claimable = 2;
     EXPECT_TRUE(session().HasQuestRedDot());
 }
 

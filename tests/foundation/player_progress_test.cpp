@@ -17,7 +17,6 @@ namespace {
 
 using bloomhold::GameSession;
 using bloomhold::PlayerProgress;
-using bloomhold::StoreHooks;
 using store_test::At;
 
 class PlayerProgressTest : public store_test::StoreTest {
@@ -25,7 +24,6 @@ protected:
     // Records every currency and mission event and every report to the quest manager and gun.
     void Record() {
         PlayerProgress& p = PlayerProgress::Instance();
-        StoreHooks& hooks = StoreHooks::Instance();
         auto note = [this](std::string what) { return [this, what] { calls.push_back(what); }; };
         subs.emplace_back(p.OnCoinChanged.Subscribe(note("CoinChanged")));
         subs.emplace_back(p.OnMissionChanged.Subscribe(note("MissionChanged")));
@@ -34,14 +32,13 @@ protected:
         subs.emplace_back(p.OnCoinGained.Subscribe(note("CoinGained")));
         subs.emplace_back(p.OnDiamondGained.Subscribe(note("DiamondGained")));
         subs.emplace_back(p.OnStarGained.Subscribe(note("StarGained")));
-        subs.emplace_back(hooks.heroFigureChanged.Subscribe(note("HeroFigure")));
-        subs.emplace_back(hooks.questCoinGained.Subscribe([this](const std::string& a) { calls.push_back("quest coin " + a); }));
-        subs.emplace_back(hooks.questDiamondGained.Subscribe([this](const std::string& a) { calls.push_back("quest diamond " + a); }));
-        subs.emplace_back(hooks.questStarGained.Subscribe([this](const std::string& a) { calls.push_back("quest star " + a); }));
+        seams.note = [this](const std::string& what) { calls.push_back(what); };
+        seams.Install();
     }
 
     std::vector<std::string> calls;
     std::vector<engine::ScopedSubscription> subs;
+    store_test::StoreSeamsStandIn seams;  // the quest manager's and the gun's side
 };
 
 TEST_F(PlayerProgressTest, AFreshInstallReadsTheDefaultsAndGetsItsInstallVersion) {

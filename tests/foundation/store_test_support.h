@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/TextAssets.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/core/Ref.h"
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
 #include "support/ProcessGuard.h"
 
@@ -27,6 +31,34 @@ inline std::filesystem::path Fixture(std::string_view name) {
 inline engine::DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return *engine::DateTime::FromParts(year, month, day, hour, minute, second);
 }
+
+// Stands in for the quest manager and the gun behind the stores' seams, from Install() on (and
+// gone from them with it). Gains and the redraw are noted as
+// "quest coin <amount>", "quest diamond <amount>", "quest star <amount>" and "HeroFigure";
+// new pets go to onPet; the claimable count is `claimable`.
+class StoreSeamsStandIn final : public engine::Tracked,
+                                public bloomhold::IQuestGains,
+                                public bloomhold::IClaimableQuests,
+                                public bloomhold::IHeroFigure {
+public:
+    void Install() {
+        bloomhold::StoreHooks& hooks = bloomhold::StoreHooks::Instance();
+        hooks.questGains.Install(*this);
+        hooks.claimableQuests.Install(*this);
+        hooks.heroFigure.Install(*this);
+    }
+
+    std::function<void(const std::string&)> note = [](const std::string&) {};
+    std::function<void(std::int32_t)> onPet = [](std::int32_t) {};
+    std::int32_t claimable = 0;
+
+    void GetCoin(const std::string& amount) override { note("quest coin " + amount); }
+    void GetDiamond(const std::string& amount) override { note("quest diamond " + amount); }
+    void GetStar(const std::string& amount) override { note("quest star " + amount); }
+    void GetPet(std::int32_t petId) override { onPet(petId); }
+    std::int32_t ClaimableQuestCount() const override { return claimable; }
+    void ChangePlayerDisplay() override { note("HeroFigure"); }
+};
 
 class StoreTest : public ::testing::Test {
 protected:

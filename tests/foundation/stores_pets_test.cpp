@@ -45,7 +45,9 @@ TEST_F(PetsTest, UnlockingAPetIsIdempotentAndReportedEachTime) {
     int unlocked = 0;
     IntVec reported;
     engine::ScopedSubscription a = pets().OnPetUnlocked.Subscribe([&] { ++unlocked; });
-    engine::ScopedSubscription b = StoreHooks::Instance().questPetGained.Subscribe([&](std::int32_t id) { reported.push_back(id); });
+    store_test::StoreSeamsStandIn quests;
+    quests.Install();
+    quests.onPet = [&](std::int32_t id) { reported.push_back(id); };
     pets().UnlockPet(3);
     SetLevel(3, 12);
     pets().UnlockPet(3);

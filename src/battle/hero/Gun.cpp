@@ -20,7 +20,6 @@
 #include "foundation/pools/ResourceLoader.h"
 #include "foundation/session/GameSession.h"
 #include "foundation/stores/PlayerProgress.h"
-#include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
 
 namespace bloomhold {
@@ -41,8 +40,6 @@ BulletInfo NormalBeanRow() {
 
 void Gun::Init() {
     SingletonComponent<Gun>::Init();
-    // After a rebirth the stored hero form changed without a fight state to tell of it.
-    heroFigureChanged_ = StoreHooks::Instance().heroFigureChanged.Subscribe(*this, [this] { ChangePlayerDisplay(); });
 }
 
 void Gun::Start() {

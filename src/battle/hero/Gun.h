@@ -21,6 +21,7 @@
 #include "battle/beans/BulletFlame.h"
 #include "battle/hero/IHeroClones.h"
 #include "battle/hero/IHeroMouth.h"
+#include "foundation/stores/IHeroFigure.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -58,7 +59,7 @@ struct GunRefs {
     float bulletAccletion = 10.0f;
 };
 
-class Gun : public SingletonComponent<Gun>, public IHeroClones, public IHeroMouth {
+class Gun : public SingletonComponent<Gun>, public IHeroClones, public IHeroMouth, public IHeroFigure {
 public:
     static constexpr float kBombSeconds = 0.5f;
     static constexpr float kReplicaScale = 0.8f;
@@ -66,8 +67,9 @@ public:
     Gun() = default;
     explicit Gun(GunRefs refs) : refs_(std::move(refs)) {}
 
-    // Rebuilds the three figures for the stored hero "CurPlayerId" (loaded beans stay).
-    void ChangePlayerDisplay();
+    // Rebuilds the three figures for the stored hero "CurPlayerId" (loaded beans stay); also
+    // after a rebirth (StoreHooks::heroFigure, installed by the battle's builder).
+    void ChangePlayerDisplay() override;
     void Upgrade();
     void Replication() override;
     void CancelReplication() override;
@@ -117,7 +119,6 @@ private:
     engine::Ref<Player> replicaPlayer1_;
     engine::Ref<Player> replicaPlayer2_;
     float autoAttackTimer_ = 0.0f;
-    engine::ScopedSubscription heroFigureChanged_;
 };
 
 }  // namespace bloomhold

@@ -41,6 +41,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/effects/DelayDestroy.h"
+#include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
 
 namespace bloomhold {
@@ -227,6 +228,8 @@ HeroScene BuildHeroScene(engine::GameObject& battleRoot, engine::Camera& mainCam
     burst.playOnAwake = false;
     gun.replicationEffect = &Child(gunObject, "ReplicationEffect").AddComponent<engine::ParticleSystem>(burst);
     out.gun = &gunObject.AddComponent<Gun>(std::move(gun));
+    // After a rebirth the stored hero form changed without a fight state to tell of it.
+    StoreHooks::Instance().heroFigure.Install(*out.gun);
 
     // The magazine.
     engine::GameObject& magazineObject = Child(battleRoot, "Magazine", hero_layout::kMagazineClip);

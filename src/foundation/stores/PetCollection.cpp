@@ -39,7 +39,7 @@ void PetCollection::UnlockPet(std::int32_t petId) {
     // A pet bought while on trial is no longer a trial pet, or the trial's end would take it away.
     if (TempUnlockPets.Contains(petId)) TempUnlockPets.Remove(petId);
     OnPetUnlocked.Raise();
-    StoreHooks::Instance().questPetGained.Raise(petId);
+    if (IQuestGains* quests = StoreHooks::Instance().questGains.Get()) quests->GetPet(petId);
 }
 
 void PetCollection::UnlockTrialPet(std::int32_t petId) {

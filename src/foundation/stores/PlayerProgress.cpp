@@ -107,7 +107,7 @@ void PlayerProgress::AddCoin(std::string_view amount) {
     CurCoin.SetValue(BigNumberUtil::Add(CurCoin.GetValue(), applied));
     OnCoinChanged.Raise();
     OnCoinGained.Raise();
-    StoreHooks::Instance().questCoinGained.Raise(applied);
+    if (IQuestGains* quests = StoreHooks::Instance().questGains.Get()) quests->GetCoin(applied);
 }
 
 void PlayerProgress::SpendCoin(std::string_view amount) {
@@ -122,7 +122,7 @@ void PlayerProgress::AddDiamond(std::string_view amount) {
     CurDiamond.SetValue(BigNumberUtil::Add(CurDiamond.GetValue(), applied));
     OnDiamondChanged.Raise();
     OnDiamondGained.Raise();
-    StoreHooks::Instance().questDiamondGained.Raise(applied);
+    if (IQuestGains* quests = StoreHooks::Instance().questGains.Get()) quests->GetDiamond(applied);
 }
 
 void PlayerProgress::SpendDiamond(std::string_view amount) {
@@ -135,7 +135,7 @@ void PlayerProgress::AddStar(std::string_view amount) {
     // Stars announce the gain before the change, the reverse of coins and diamonds.
     OnStarGained.Raise();
     OnStarChanged.Raise();
-    StoreHooks::Instance().questStarGained.Raise(std::string(amount));
+    if (IQuestGains* quests = StoreHooks::Instance().questGains.Get()) quests->GetStar(std::string(amount));
 }
 
 void PlayerProgress::SpendStar(std::string_view amount) {
@@ -155,7 +155,7 @@ void PlayerProgress::ResetForRebirth() {
     CurCoin.SetValue("0");
     CurLevel.SetValue(1);
     CurPlayerId.SetValue(1);
-    StoreHooks::Instance().heroFigureChanged.Raise();
+    if (IHeroFigure* hero = StoreHooks::Instance().heroFigure.Get()) hero->ChangePlayerDisplay();
 }
 
 }  // namespace bloomhold

@@ -7,7 +7,7 @@
 // install-version constant (1).
 //
 // The currency operations apply the multipliers of GameSession, raise the events below and
-// tell the quest manager (StoreHooks) what was gained. Spending does not check the balance;
+// tell the quest manager (StoreHooks::questGains) what was gained. Spending does not check the balance;
 // a balance never drops below "0".
 
 #include <cstdint>

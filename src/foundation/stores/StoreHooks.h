@@ -1,36 +1,33 @@
 #pragma once
-// The calls the foundation stores make into the game above them: the quest manager is told
-// of currency gains and new pets and asked how many quests can be claimed, and the gun is
-// asked to redraw the hero after a rebirth. They are events, so the foundation never names
-// those classes; subscribe with the subscribing component as owner and the engine drops the
-// subscription when it is destroyed. Nothing subscribed: nothing happens (and no quest is
-// claimable).
+// The questions the foundation stores ask the game above them: the quest manager is told of
+// currency gains and new pets and asked how many quests can be claimed, and the gun is asked to
+// redraw the hero after a rebirth. Seams, so the foundation never names those classes: the meta
+// scene's builder installs the first quest manager, the battle's builder the gun. Empty: nothing
+// happens (and no quest is claimable). Main thread only; plain singleton, fresh with each engine.
 
 #include <cstdint>
-#include <string>
 
-#include "engine/core/Event.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/stores/IClaimableQuests.h"
+#include "foundation/stores/IHeroFigure.h"
+#include "foundation/stores/IQuestGains.h"
 
 namespace bloomhold {
 
 class StoreHooks final : public Singleton<StoreHooks> {
 public:
-    // QuestManager.GetCoin / GetDiamond / GetStar with the amount actually added.
-    engine::Event<const std::string&> questCoinGained;
-    engine::Event<const std::string&> questDiamondGained;
-    engine::Event<const std::string&> questStarGained;
-    // QuestManager.GetPet with the pet id.
-    engine::Event<std::int32_t> questPetGained;
-    // The quest manager adds its number of claimable quests to the total it is handed.
-    engine::Event<std::int32_t&> countClaimableQuests;
+    // QuestManager.GetCoin / GetDiamond / GetStar with the amount actually added, GetPet.
+    Seam<IQuestGains> questGains;
+    // The quest manager's number of claimable quests.
+    Seam<IClaimableQuests> claimableQuests;
     // Gun.ChangePlayerDisplay: the hero form changed without a fight-state change.
-    engine::Event<> heroFigureChanged;
+    Seam<IHeroFigure> heroFigure;
 
-    std::int32_t ClaimableQuestCount() {
-        std::int32_t total = 0;
-        countClaimableQuests.Raise(total);
-        return total;
+    // The claimable quests, 0 while nobody answers.
+    std::int32_t ClaimableQuestCount() const {
+        const IClaimableQuests* quests = claimableQuests.Get();
+        return quests != nullptr ? quests->ClaimableQuestCount() : 0;
     }
 };
 

@@ -11,7 +11,6 @@
 #include "foundation/stores/PetCollection.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/stores/QuestData.h"
-#include "foundation/stores/StoreHooks.h"
 #include "foundation/tables/ConfigTables.h"
 #include "meta/quest/QuestDisplay.h"
 #include "meta/quest/QuestTips.h"
@@ -35,13 +34,6 @@ bool QuestManager::GateOpen() { return GuideProgress::Instance().IsQuestUnlocked
 void QuestManager::Init() {
     SingletonComponent<QuestManager>::Init();
     if (Instance().Get() != this) return;  // a second manager stays deaf
-    StoreHooks& stores = StoreHooks::Instance();
-    reports_.emplace_back(stores.questCoinGained.Subscribe(*this, [this](const std::string& a) { GetCoin(a); }));
-    reports_.emplace_back(stores.questDiamondGained.Subscribe(*this, [this](const std::string& a) { GetDiamond(a); }));
-    reports_.emplace_back(stores.questStarGained.Subscribe(*this, [this](const std::string& a) { GetStar(a); }));
-    reports_.emplace_back(stores.questPetGained.Subscribe(*this, [this](std::int32_t id) { GetPet(id); }));
-    reports_.emplace_back(
-        stores.countClaimableQuests.Subscribe(*this, [this](std::int32_t& total) { total += completedCount_; }));
     // The main screen's red points follow completions and claims (ScreenHooks::questNews).
     reports_.emplace_back(OnQuestComplete.Subscribe([this] { questsChanged_.Raise(); }));
     reports_.emplace_back(OnQuestClaimed.Subscribe([this] { questsChanged_.Raise(); }));

@@ -6,7 +6,7 @@
 // - Start-up: at the end of its first frame it loads the quest store (today's daily set, the
 //   chains) and makes a live quest of every chain's head, main chains first; once per run.
 // - Reports come from the battle (kills, mission clears, rebirths: BattleHooks), the stores
-//   (coins, diamonds, stars, new pets: StoreHooks), the pets (upgrades: PetHooks) and the
+//   (coins, diamonds, stars, new pets: StoreHooks::questGains), the pets (upgrades: PetHooks) and the
 //   meta screens (hero upgrades, ad-store boxes, wheel spins) by direct call. The quest-complete
 //   banner's claim arrives through ScreenHooks::questClaims; every completion and claim raises
 //   QuestsChanged (ScreenHooks::questNews: the main screen's red points) and tells the tips. The quest gate
@@ -31,6 +31,8 @@
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "foundation/core/SingletonComponent.h"
+#include "foundation/stores/IClaimableQuests.h"
+#include "foundation/stores/IQuestGains.h"
 #include "foundation/tables/OrderedMap.h"
 #include "screens/hooks/IQuestClaims.h"
 #include "screens/hooks/IQuestNews.h"
@@ -40,6 +42,8 @@ namespace bloomhold {
 
 class QuestManager final : public SingletonComponent<QuestManager>,
                            public IBattleQuests,
+                           public IQuestGains,
+                           public IClaimableQuests,
                            public IQuestClaims,
                            public IQuestNews {
 public:
@@ -71,16 +75,16 @@ public:
     // A rebirth was taken.
     void ReloadMission() override;
     // Big-number amounts actually added.
-    void GetCoin(const std::string& amount);
-    void GetDiamond(const std::string& amount);
-    void GetStar(const std::string& amount);
+    void GetCoin(const std::string& amount) override;
+    void GetDiamond(const std::string& amount) override;
+    void GetStar(const std::string& amount) override;
     void PetUpgrade(std::int32_t petId) override;
     // The hero's attack level changed ("CurLevel").
     void PlayerUpgrade();
     // A mission was cleared ("CurMission" is the mission cleared; the best mission is already
     // recorded by BestMission): the last mission's clear time may become the best pass time.
     void PassMission() override;
-    void GetPet(std::int32_t petId);
+    void GetPet(std::int32_t petId) override;
     void OpenAdBox();
     void RotateWheel();
 
@@ -91,6 +95,8 @@ public:
     // True once the quests are built (the end of the first frame).
     bool IsLoaded() const { return loaded_; }
     std::int32_t CompletedCount() const { return completedCount_; }
+    // The quest button's red point: CompletedCount.
+    std::int32_t ClaimableQuestCount() const override { return completedCount_; }
     // The live quest `id`, or nullptr.
     Quest* FindQuest(std::int32_t id) const;
     const OrderedMap<std::int32_t, Quest*>& ActiveQuests() const { return activeQuests_; }

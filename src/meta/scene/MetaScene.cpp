@@ -3,6 +3,7 @@
 #include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "foundation/stores/StoreHooks.h"
 #include "meta/quest/QuestManager.h"
 #include "screens/hooks/ScreenHooks.h"
 
@@ -17,6 +18,10 @@ void BuildMetaScene(engine::Scene& scene) {
     ScreenHooks& screens = ScreenHooks::Instance();
     if (!screens.questClaims) screens.questClaims.Install(quests);
     if (!screens.questNews) screens.questNews.Install(quests);
+    // And the stores' gains and the claimable count.
+    StoreHooks& stores = StoreHooks::Instance();
+    if (!stores.questGains) stores.questGains.Install(quests);
+    if (!stores.claimableQuests) stores.claimableQuests.Install(quests);
 }
 
 }  // namespace bloomhold
