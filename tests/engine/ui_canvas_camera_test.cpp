@@ -72,6 +72,48 @@ TEST(CanvasTest, RootCanvasCoversTheScreenInCanvasUnits) {
     EXPECT_NEAR(corners[2].x, 1080.0f, 1e-2f);
 }
 
+// The refit at every frame's start writes only what changed, so the stamps of everything
+// below stay put (what the caches of world values and nearest canvases key on).
+TEST(CanvasTest, TheFrameRefitTouchesTheCanvasOnlyWhenTheScreenOrTheCanvasMoved) {
+    UiStage s;
+    auto& label = s.Panel("Label", {100, 100, 200, 100});
+    auto& canvasTransform = s.canvasObject.transform();
+    s.runner.Step();
+    const auto settled = label.transform().ChainVersion();
+    s.runner.Step(3);
+    engine::Canvas::RefreshAll();
+    EXPECT_EQ(label.transform().ChainVersion(), settled) << "nothing changed: nothing written";
+
+    engine::Screen::SetSize(1080, 2340);
+    s.runner.Step();
+    EXPECT_GT(label.transform().ChainVersion(), settled);
+    EXPECT_TRUE(engine::Near(canvasTransform.Position(), {540, 1170, 0}));
+
+    canvasTransform.SetPosition({0, 0, 0});  // moved by hand: the next frame puts it back
+    s.runner.Step();
+    EXPECT_TRUE(engine::Near(canvasTransform.Position(), {540, 1170, 0}));
+    const auto back = label.transform().ChainVersion();
+    s.runner.Step();
+    EXPECT_EQ(label.transform().ChainVersion(), back);
+
+    // A camera canvas follows its camera, and only when the camera moved.
+    auto& camObject = s.runner.scene().CreateObject("UICamera");
+    auto& cam = camObject.AddComponent<engine::Camera>();
+    camObject.transform().SetPosition({0, 0, -10});
+    auto& ui = s.runner.scene().CreateObject("UIRoot");
+    auto& canvas = ui.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&cam);
+    s.runner.Step();
+    const auto still = ui.transform().ChainVersion();
+    s.runner.Step();
+    EXPECT_EQ(ui.transform().ChainVersion(), still);
+    camObject.transform().SetPosition({2, 0, -10});
+    s.runner.Step();
+    EXPECT_GT(ui.transform().ChainVersion(), still);
+    EXPECT_TRUE(engine::Near(ui.transform().Position(), {2, 0, 90}));
+}
+
 TEST(CameraTest, ScreenWorldAndViewportRoundTrip) {
     engine::HeadlessRunner runner;
     auto& o = runner.scene().CreateObject("Main Camera");

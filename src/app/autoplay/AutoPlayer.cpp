@@ -95,8 +95,11 @@ bool AutoPlayer::TryButton(double now) {
     buttonChoices_.clear();
     for (engine::Button* button : engine_->scene().FindComponents<engine::Button>()) {
         engine::GameObject& object = button->gameObject();
-        if (!object.ActiveInHierarchy() || !button->IsInteractable()) continue;
-        if (const auto rank = GoOnRank(object.Name())) buttonChoices_.push_back({&object, *rank});
+        if (!object.ActiveInHierarchy()) continue;
+        // The name first: few shown buttons are ones it goes on with, and the canvas groups
+        // above a button are a longer look.
+        const auto rank = GoOnRank(object.Name());
+        if (rank && button->IsInteractable()) buttonChoices_.push_back({&object, *rank});
     }
     std::stable_sort(buttonChoices_.begin(), buttonChoices_.end(),
                      [](const ButtonChoice& a, const ButtonChoice& b) { return a.rank < b.rank; });

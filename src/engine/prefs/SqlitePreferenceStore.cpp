@@ -131,6 +131,9 @@ struct SqlitePreferenceStore::Backend {
     sqlite::Statement upsert;
     sqlite::Statement deleteOne;
     sqlite::Statement deleteAll;
+    // Kept ready: a frame's commit parses no SQL.
+    sqlite::Statement begin;
+    sqlite::Statement commit;
 };
 
 struct SqlitePreferenceStore::OpenOutcome {
@@ -246,6 +249,8 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::TryOpen() {
     if (error = db.Prepare(kUpsert, backend->upsert); !error.Ok()) return fail(error, false);
     if (error = db.Prepare(kDeleteOne, backend->deleteOne); !error.Ok()) return fail(error, false);
     if (error = db.Prepare(kDeleteAll, backend->deleteAll); !error.Ok()) return fail(error, false);
+    if (error = db.Prepare("BEGIN IMMEDIATE", backend->begin); !error.Ok()) return fail(error, false);
+    if (error = db.Prepare("COMMIT", backend->commit); !error.Ok()) return fail(error, false);
 
     mirror_.Clear();
     damagedRows_.clear();
@@ -422,7 +427,7 @@ bool SqlitePreferenceStore::Commit() {
     if (!backend_) return false;  // memory only; said so at open
 
     sqlite::Database& db = backend_->db;
-    sqlite::Error error = db.Exec("BEGIN IMMEDIATE");
+    sqlite::Error error;
     auto run = [&](sqlite::Statement& stmt) {
         int rc = stmt.Step();
         if (rc != SQLITE_DONE) error = db.LastError(rc);
@@ -430,7 +435,7 @@ bool SqlitePreferenceStore::Commit() {
         return error.Ok();
     };
 
-    bool ok = error.Ok();
+    bool ok = run(backend_->begin);
     if (ok && clearAll_) ok = run(backend_->deleteAll);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         const auto& [key, value] = *it;
@@ -453,10 +458,7 @@ bool SqlitePreferenceStore::Commit() {
         }
         ok = run(up);
     }
-    if (ok) {
-        error = db.Exec("COMMIT");
-        ok = error.Ok();
-    }
+    if (ok) ok = run(backend_->commit);
     if (!ok) {
         db.Exec("ROLLBACK");
         NoteFailure(error.Describe());

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -16,6 +18,10 @@ namespace {
 
 // Bumped by every canvas made or freed (single-threaded, like the whole scene).
 std::uint64_t canvasGeneration = 1;
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
 }  // namespace
 
@@ -149,23 +155,34 @@ void Canvas::Refresh() {
     if (rect == nullptr) return;
     const float scale = ScaleFactor();
     const Rect px = PixelRect();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(px.Size() / scale);
     Transform& t = transform();
     Camera* cam = mode_ == RenderMode::ScreenSpaceCamera ? camera_.Get() : nullptr;
+    Fit want;
+    want.size = px.Size() / scale;
     if (cam == nullptr) {
-        t.SetPosition({px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.0f});
-        t.SetEulerAngles({});
-        t.SetLocalScale({scale, scale, scale});
-        return;
+        want.position = {px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.0f};
+        want.scale = {scale, scale, scale};
+    } else {
+        const Vec2 centre = px.Center();
+        want.position = cam->ScreenToWorldPoint({centre.x, centre.y, planeDistance_});
+        want.angles = cam->transform().EulerAngles();
+        // The canvas's height in canvas units (pixels / scale) spans the camera's view height.
+        const float worldPerUnit = px.height > 0.0f ? cam->ViewSize().y * scale / px.height : 1.0f;
+        want.scale = {worldPerUnit, worldPerUnit, worldPerUnit};
     }
-    const Vec2 centre = px.Center();
-    t.SetPosition(cam->ScreenToWorldPoint({centre.x, centre.y, planeDistance_}));
-    t.SetEulerAngles(cam->transform().EulerAngles());
-    // The canvas's height in canvas units (pixels / scale) spans the camera's view height.
-    const float worldPerUnit = px.height > 0.0f ? cam->ViewSize().y * scale / px.height : 1.0f;
-    t.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
+    // Writing the same values onto an untouched chain gives the same fields again: skip it.
+    if (t.ChainVersion() == fit_.chainVersion && SameBits(want.size, fit_.size) &&
+        SameBits(want.position, fit_.position) && SameBits(want.angles, fit_.angles) &&
+        SameBits(want.scale, fit_.scale))
+        return;
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(want.size);
+    t.SetPosition(want.position);
+    t.SetEulerAngles(want.angles);
+    t.SetLocalScale(want.scale);
+    want.chainVersion = t.ChainVersion();
+    fit_ = want;
 }
 
 void Canvas::RefreshAll() {

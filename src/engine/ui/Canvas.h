@@ -9,7 +9,8 @@
 //   WorldSpace          placed and sized by its own transform; screen points reach it
 //                       through its camera (or the main camera).
 // A root screen-space canvas keeps its rect and transform fitted to the screen: on creation,
-// at the start of every frame, and whenever Refresh() is called. Canvases nested inside
+// at the start of every frame, and whenever Refresh() is called. A refit that would write the
+// very values already there writes nothing, so the UI below keeps its transform stamps. Canvases nested inside
 // another draw and hit-test with their root unless OverrideSorting is set, in which case they
 // sort by their own layer and order.
 // Creating a canvas makes sure the engine's input and event systems run.
@@ -98,7 +99,17 @@ private:
     // The nearest canvas above this one's object, or nullptr.
     const Canvas* ParentCanvas() const;
 
+    // What the last refit wrote, and the canvas's chain stamp right after it.
+    struct Fit {
+        Vec2 size{};
+        Vec3 position{};
+        Vec3 angles{};
+        Vec3 scale{};
+        std::uint64_t chainVersion = ~std::uint64_t{0};
+    };
+
     mutable NearestCache parentCache_;
+    Fit fit_;
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> camera_;
     float planeDistance_ = 100.0f;
