@@ -50,6 +50,7 @@
 #include "meta/popups/RateWindow.h"
 #include "meta/reward/RewardWindow.h"
 #include "platform/support/RecordingNativeChannel.h"
+#include "screens/tips/UITipsManager.h"
 #include "support/ProcessGuard.h"
 
 namespace {
@@ -268,6 +269,42 @@ bool AutoPlayUntil(engine::HeadlessRunner& runner, bloomhold::AutoPlayer& player
         runner.Step();
     }
     return done();
+}
+
+// A completed quest's banner waits game time, which a popup stands still, so it stays up as long
+// as the popup: the close buttons of the boost popup and of a box's popup lie where it comes in,
+// and a finger must still reach them.
+TEST_F(PopupsAcceptanceTest, AQuestBannerLeavesThePopupsCloseButtonsToTheFinger) {
+    Launch(30, [] {
+        bloomhold::GuideProgress::Instance().GuidedReborn.SetValue(true);  // the boost button shows
+        bloomhold::GuideProgress::Instance().UnlockQuest.SetValue(true);
+    });
+    ASSERT_TRUE(RunUntil([] { return State() == GameState::Fighting; }, 600));
+    Runner().RunForRealSeconds(1.5);
+    bloomhold::UITipsManager::Instance()->CompleteQuest(1);
+    Runner().Step();
+    const engine::GameObject& banner = engine::UiDriver::Find("UIFramework/UICanvas/UIQuestBanner/QuestTips");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        WindowName popup;
+    };
+    const std::vector<Case> cases = {
+        {"boosts",
+         [&] { finger_->Click(*Window<bloomhold::UIBaseWindow>(WindowName::MainWindow).gameObject().Find("BtnSpeedup")); },
+         WindowName::WatchVideoAddCoinWindow},
+        {"box", [&] { DropAndTapBox("coin", "40"); }, WindowName::DropBoxWindow},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(banner.ActiveInHierarchy()) << c.name;
+        c.open();
+        Runner().RunForRealSeconds(1.0);
+        ASSERT_TRUE(IsOpen(c.popup)) << c.name;
+        finger_->Click(*Window<bloomhold::UIBaseWindow>(c.popup).gameObject().Find("Panel/BtnClose"));
+        Runner().RunForRealSeconds(1.0);
+        EXPECT_FALSE(IsOpen(c.popup)) << c.name;
+    }
+    EXPECT_TRUE(banner.ActiveInHierarchy());  // still waiting for its claim
 }
 
 TEST_F(PopupsAcceptanceTest, TheAutomaticPlayerTapsABoxTakesItsPlainClaimAndNeverItsVideo) {

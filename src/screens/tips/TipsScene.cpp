@@ -75,10 +75,16 @@ engine::Ref<UITipsManager> BuildTipsLayer(const UiRoot& ui) {
     engine::GameObject* canvas = ui.canvas ? &ui.canvas->gameObject() : nullptr;
     if (canvas == nullptr) return {};
     engine::GameObject& layer = FullNode(*canvas, "UITips");
-    if (engine::GameObject* popup = ui.popupLayer.Get()) layer.SetSiblingIndex(popup->SiblingIndex() + 1);
+    // The quest banner lies under the popups: it waits game time, which a popup stands still, so
+    // over a popup it would stay on the popup's close button for as long as the popup is open.
+    engine::GameObject& bannerLayer = FullNode(*canvas, "UIQuestBanner");
+    if (engine::GameObject* popup = ui.popupLayer.Get()) {
+        layer.SetSiblingIndex(popup->SiblingIndex() + 1);
+        bannerLayer.SetSiblingIndex(popup->SiblingIndex());
+    }
 
     UITipsManagerRefs refs;
-    refs.questTips = BuildQuestBanner(layer);
+    refs.questTips = BuildQuestBanner(bannerLayer);
     engine::GameObject& adTips = Node(layer, "AdTips", kCentre, {0.0f, 200.0f}, {800.0f, 120.0f});
     AddImage(adTips, kPanel);
     AddText(FullNode(adTips, "Text"), "The video is not ready yet", 36);

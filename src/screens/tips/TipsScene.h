@@ -1,9 +1,11 @@
 #pragma once
 // The tips layer of the UI scene and the toast window's template.
 //
-//   UITips                   UITipsManager; above the popups
+//   UIQuestBanner            right under the popups, so a popup covers the banner, never the
+//                            other way round
 //     QuestTips              the quest-complete banner (inactive until a quest completes):
 //                            Des, Coin/Text, Diamond/Text, Star/Text, Pet/Icon, BtnQuestClaim
+//   UITips                   UITipsManager; above the popups
 //     AdTips                 the "video not ready" tip (inactive)
 //   template "UI\Tips"       a floating tip (Tips) with its Text
 //   SlideToastWindow         Toast/Text: the toast's line
