@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/time/WallClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/tables/ConfigTables.h"
@@ -58,6 +61,11 @@ protected:
 
 TEST_F(OfflineWindowTest, NinetyMinutesAwayAtMission57ShowSixHundredAndItsDoubleAndTheClaimPaysItOnce) {
     Open(WindowName::OfflineWindow);
+    // The coins it pays, shown by the coin's picture.
+    const engine::GameObject* icon = Window<OfflineWindow>(WindowName::OfflineWindow).gameObject().Find("Panel/CoinIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetComponent<engine::Image>()->GetSprite(), nullptr);
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->GetSprite()->name, "Coin");
     EXPECT_EQ(Refs().rewardTxt->GetText(), "X 600");
     EXPECT_EQ(Refs().rewardDoubleTxt->GetText(), "1.20K");
     EXPECT_EQ(Pauses(), 1u);

@@ -5,7 +5,9 @@
 #include "UIFrameWork/scene/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/pools/AtlasUtil.h"
 #include "meta/offline/OfflineWindow.h"
 
 namespace bloomhold {
@@ -17,8 +19,9 @@ void BuildOfflineWindow(engine::GameObject& root) {
     AddLabel(panel, "Title", {0.0f, 400.0f}, {800.0f, 110.0f}, "While you were away", 64);
     OfflineWindowRefs refs;
     refs.btnClose = AddButton(panel, "BtnClose", {380.0f, 430.0f}, {110.0f, 110.0f}, "X");
-    ui_parts::AddImage(ui_parts::Node(panel, "CoinIcon", kCentre, {0.0f, 150.0f}, {220.0f, 220.0f}),
-                       {1.0f, 0.85f, 0.2f, 1.0f});
+    // The time away pays coins: the coin of the reward atlas, as on the counters.
+    ui_parts::AddImage(ui_parts::Node(panel, "CoinIcon", kCentre, {0.0f, 150.0f}, {220.0f, 220.0f}), engine::Color::White())
+        .SetSprite(AtlasUtil::GetSprite("Atlas/Reward", "Coin"));
     refs.rewardTxt = AddLabel(panel, "RewardTxt", {0.0f, -40.0f}, {700.0f, 100.0f}, "", 64);
     refs.btnClaim = AddButton(panel, "BtnClaim", {-210.0f, -330.0f}, {380.0f, 150.0f}, "Claim");
     engine::Button& video = AddButton(panel, "BtnMultiClaim", {210.0f, -330.0f}, {380.0f, 150.0f}, "x2 (video)");
