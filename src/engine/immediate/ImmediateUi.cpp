@@ -129,6 +129,7 @@ void ImmediateUi::DispatchUiEvents() {
     itemCount_ = 0;
     if (passes_.empty()) {
         wantsKeyboard_ = false;
+        windows_.clear();
         return;
     }
     if (!context_) {
@@ -229,6 +230,17 @@ void ImmediateUi::RunPasses() {
     ImGui::Render();
     wantsKeyboard_ = ImGui::GetIO().WantTextInput;
     drawn_ = true;
+    windows_.clear();
+    for (std::size_t i = 0; i < itemCount_; ++i)
+        if (items_[i].kind == GuiItem::Kind::Window) windows_.push_back(items_[i].rect);
+    windowsScreenHeight_ = ImGui::GetIO().DisplaySize.y * passScale_;
+}
+
+bool ImmediateUi::HoldsPoint(Vec2 screen) const {
+    const Vec2 units{screen.x / passScale_, (windowsScreenHeight_ - screen.y) / passScale_};
+    for (const Rect& r : windows_)
+        if (units.x >= r.x && units.x < r.x + r.width && units.y >= r.y && units.y < r.y + r.height) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -82,6 +82,10 @@ public:
     bool Drawn() const { return drawn_; }
     // The UI holds the keyboard (a text field is being edited).
     bool WantsKeyboard() const { return wantsKeyboard_; }
+    // A press at `screen` (pixels from the bottom-left corner) lands on a window the latest
+    // pass drew, so it is the immediate UI's and nothing under the window may take it. False
+    // while no pass runs.
+    bool HoldsPoint(Vec2 screen) const;
 
     // The draw lists of this frame's pass (nullptr when none ran); valid until the next frame.
     const ImDrawData* DrawData() const;
@@ -122,6 +126,8 @@ private:
     GuiInput::Pass taken_;
     std::vector<ImmediatePass*> passes_;
     std::vector<GuiItem> items_;
+    std::vector<Rect> windows_;  // the latest pass's windows, in units
+    float windowsScreenHeight_ = 0.0f;  // the screen's height in pixels at that pass
     std::size_t itemCount_ = 0;
     PassState state_;
     std::string glyphs_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/immediate/ImmediateUi.h"
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +98,10 @@ void EventSystem::DispatchUiEvents() {
     auto isIgnored = [&](int id) { return std::find(ignored_.begin(), ignored_.end(), id) != ignored_.end(); };
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) std::erase(ignored_, t.fingerId);
+        // A touch that begins on a window of the immediate UI (the debug panel) is that UI's
+        // until it ends: the scene under the window hears nothing of it.
+        const ImmediateUi* gui = t.phase == TouchPhase::Began ? ImmediateUi::CurrentOrNull() : nullptr;
+        if (gui != nullptr && gui->HoldsPoint(t.position)) ignored_.push_back(t.fingerId);
         if (!enabled_ || isIgnored(t.fingerId)) {
             if (t.IsOver()) std::erase(ignored_, t.fingerId);
             else if (!isIgnored(t.fingerId)) ignored_.push_back(t.fingerId);

@@ -16,6 +16,8 @@
 // Switched off (SetEnabled(false)) it delivers nothing: pointer states are dropped without
 // events, and touches that are down meanwhile are ignored until they end, so switching back
 // on never turns an old press into a click. RaycastAll and ExecuteEvents keep working.
+// A touch that begins on a window of the immediate-mode UI (ImmediateUi::HoldsPoint: the debug
+// panel) is ignored the same way until it ends: the panel takes it, the scene below does not.
 // One per engine: Of(engine) adds it on first use (every Canvas does).
 
 #include <cstdint>
