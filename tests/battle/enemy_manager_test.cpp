@@ -137,6 +137,16 @@ TEST_F(EnemyManagerTest, AWaveThatSpawnsNothingIsLoggedAndSucceeds) {
     EXPECT_EQ(State(), GameState::Fighting);
 }
 
+TEST_F(EnemyManagerTest, AWaveTheFirstDamageOverTimeTickEndsAtOnceIsNoEmptyWave) {
+    engine::LogCapture log;
+    SetWave(1, "1", {1}, {1});
+    bloomhold::GameSession::Instance().damageOverTimePlus = 1.0f;
+    BeginMission(1);
+    EXPECT_EQ(Enemies().AliveCount(), 0u);  // fell to the first tick
+    EXPECT_FALSE(log.Contains("spawned no zombie"));
+    EXPECT_TRUE(Runner().RunUntil([&] { return Progress().CurMission.GetValue() == 2; }, 300));
+}
+
 TEST_F(EnemyManagerTest, BeforeTheFirstRebirthTheSpecialMissionsUseTheirOwnPool) {
     const bloomhold::GameConfig& config = Tables().gameConfig;
     BeginMission(config.BeforeRebornMission1);

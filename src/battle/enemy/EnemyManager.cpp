@@ -63,10 +63,13 @@ void EnemyManager::FightBegin() {
     curMissionInfo_ = ConfigTables::Get().missionInfos.At(PlayerProgress::Instance().CurMission.GetValue());
     totalBlood_ = curBlood_ = GetMissionBlood(*curMissionInfo_);
     SpawnMissionEnemies();
+    // Asked before the damage-over-time routine starts: its first tick hits at once and may end
+    // a weak wave on the spot, which is no empty wave.
+    const bool spawnedNone = aliveEnemies_.empty();
     CheckDailyWindow();
     damageOverTime_.Stop();
     damageOverTime_ = StartRoutine(DamageOverTimeRoutine());
-    if (aliveEnemies_.empty()) {
+    if (spawnedNone) {
         Dbg::LogErrorFormat("mission {0} spawned no zombie, the fight succeeds", curMissionInfo_->mission);
         Invoke("SucceedEmptyWave", [this] { SucceedEmptyWave(); }, 0.0);
     }
