@@ -152,6 +152,28 @@ TEST_F(DrawnArtTest, APlainButtonTakesTheFrameArtWhoseCornersKeepTheirSizeWhenSt
     EXPECT_TRUE(Near(pic.AtScreen(3, 103), Rgba{0, 255, 0, 255})) << sdl_test::Describe(pic.AtScreen(3, 103));
 }
 
+TEST_F(DrawnArtTest, ANineSlicedFrameAtAnyPlaceAndSizeShowsNothingThroughItsSeams) {
+    // Places and sizes off whole pixels put the slices' edges between pixels; the camera's black
+    // would show through a column or row the slices do not cover.
+    const engine::Rect places[] = {{10.3f, 20.6f, 157.7f, 45.4f}, {0.5f, 150.5f, 121.25f, 99.75f}, {33.9f, 80.1f, 80.3f, 60.7f}};
+    for (const engine::Rect& at : places) {
+        auto& image = AddPlainImage("Play", at);
+        image.gameObject().AddComponent<engine::Button>();
+        const sdl_test::Picture pic = Draw();
+        int seen = 0;
+        for (int y = static_cast<int>(at.y) + 2; y < static_cast<int>(at.y + at.height) - 1; ++y)
+            for (int x = static_cast<int>(at.x) + 2; x < static_cast<int>(at.x + at.width) - 1; ++x) {
+                const Rgba p = pic.AtScreen(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                ASSERT_GT(static_cast<int>(p.r) + p.b, 200) << at.x << "," << at.y << " at " << x << "," << y << " "
+                                                            << sdl_test::Describe(p);
+                ++seen;
+            }
+        EXPECT_GT(seen, 1000);
+        runner.scene().Destroy(image.gameObject());
+        runner.Step(1);
+    }
+}
+
 TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFrame) {
     // A mirrored figure drawn larger than it is rasterised, a stretched nine-sliced button, a
     // half see-through veil over both, a faded figure and a turned one: the first frame draws

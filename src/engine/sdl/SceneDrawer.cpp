@@ -168,7 +168,11 @@ public:
         if (!box) return false;
         const bool mirrorX = q.br.x < q.bl.x;
         const bool mirrorY = q.tl.y > q.bl.y;  // unit up points down on the output
-        const SDL_FRect at = *box;
+        // On whole pixels, each edge rounded on its own: rectangles that share an edge (the
+        // parts of a nine-sliced frame) meet without a gap or an overlap between them.
+        const float left = std::round(box->x);
+        const float top = std::round(box->y);
+        const SDL_FRect at{left, top, std::round(box->x + box->w) - left, std::round(box->y + box->h) - top};
         if (at.w < 0.01f || at.h < 0.01f) return true;  // nothing to see
         const SDL_Color c = ToSdl(color);
         if (texture == nullptr) {
