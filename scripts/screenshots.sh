@@ -2,7 +2,7 @@
 # Renders the gallery into docs/screenshots/ at 540 x 960: headless screenshots of the fight,
 # the main screen and the meta screens, each taken by the program itself. The fights are played
 # by the automatic player from a new game; the screens are reached on saved games it played
-# (four and fifteen minutes of game time) by a scripted path of presses (--tap), the way a
+# (four and some seventeen minutes of game time) by a scripted path of presses (--tap), the way a
 # player opens them. Every run works on a copy of its saved game, so the pictures do not
 # depend on one another.
 #   bash scripts/screenshots.sh            # install and build what is missing, then take them all
@@ -53,9 +53,9 @@ shot pets early --seed 7 --at 1 --tap BtnPet
 shot settings early --seed 7 --at 1 --tap BtnSetting
 shot bestiary early --seed 7 --at 1 --tap BtnExtra --tap BtnChart
 
-# Fifteen minutes in, past a rebirth: the hero's skills, quests, the wheel with the ad store,
-# the rebirth.
-save later 900
+# Some seventeen minutes in, past a rebirth and the day's login reward (taken at mission 65): the
+# hero's skills, quests, the wheel with the ad store, the rebirth.
+save later 1000
 shot skills later --seed 7 --at 1 --tap BtnPlayer
 shot quests later --seed 7 --at 1 --tap BtnQuest
 shot wheel later --seed 7 --at 1 --tap BtnWheel
