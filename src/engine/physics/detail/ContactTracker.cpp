@@ -250,7 +250,8 @@ void ContactTracker::DeliverTo(const Event& e, const Side& self, const Side& oth
         Component* c = ref.Get();
         // An earlier receiver may have switched this one off or destroyed it.
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-        CallGuarded(CallSite{name, c}, [&] { std::invoke(hook, receiver, info); });
+        // Copied into the capture: clang 14 cannot capture a structured binding.
+        CallGuarded(CallSite{name, c}, [&, target = receiver] { std::invoke(hook, target, info); });
     }
     receivers.clear();
     if (receivers_.capacity() < receivers.capacity()) receivers_.swap(receivers);
