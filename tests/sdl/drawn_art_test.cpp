@@ -51,8 +51,12 @@ protected:
         Write(root_ / "Art/frame.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">)"
               R"(<rect x="0" y="0" width="120" height="120" fill="#ff0000"/><rect x="40" y="40" width="40" height="40" fill="#0000ff"/></svg>)");
+        Write(root_ / "Art/disc.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+              R"(<circle cx="20" cy="20" r="20" fill="#ff0000"/></svg>)");
         Write(root_ / "Art/art.json", R"({ "art": [
             {"name": "halves", "file": "Art/halves.svg", "size": [400, 200]},
+            {"name": "disc", "file": "Art/disc.svg", "size": [200, 200]},
             {"name": "ui_button", "file": "Art/frame.svg", "size": [120, 120], "border": [40, 40, 40, 40]},
             {"name": "broken", "file": "Art/missing.svg", "size": [10, 10]} ] })");
         engine::TextAssets::SetRoot(root_);
@@ -70,12 +74,12 @@ protected:
         fs::remove_all(root_);
     }
 
-    engine::SpriteRenderer& AddFigure(const std::string& spriteName) {
+    engine::SpriteRenderer& AddFigure(const std::string& spriteName, engine::Vec2 size = {100, 50}) {
         auto& o = runner.scene().CreateObject("Hero");
         auto& sr = o.AddComponent<engine::SpriteRenderer>();
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = spriteName;
-        sprite->size = {100, 50};
+        sprite->size = size;
         sr.SetSprite(sprite);
         return sr;
     }
@@ -209,6 +213,27 @@ TEST_F(DrawnArtTest, PicturesAndVeilsKeptAtTheirDrawnSizeLookTheSameFrameAfterFr
     for (int i = 0; i < 3; ++i) {
         const sdl_test::Picture later = frames.Next(runner.scene());
         EXPECT_LE(later.CountDiffering(Draw(), 3), 250) << "frame " << i << " after the change";
+    }
+}
+
+TEST_F(DrawnArtTest, ATurnedPictureShowsThroughItsClearCornersAtEveryAngle) {
+    // A red disc in a square picture, turned on white: once a copy is kept for one angle, a new
+    // angle (drawn directly the first time it is seen) must still blend, or the square's clear
+    // corners cover the background. Every pixel is white, red or a blend of the two.
+    engine::Camera::Main()->SetBackgroundColor({1, 1, 1, 1});
+    auto& disc = AddFigure("disc", {100, 100});
+    sdl_test::Frames frames(kWidth, kHeight);
+    for (const float degrees : {45.0f, 45.0f, 30.0f, 30.0f, 60.0f}) {
+        disc.transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+        const sdl_test::Picture pic = frames.Next(runner.scene());
+        EXPECT_TRUE(Near(pic.AtScreen(100, 150), Rgba{255, 0, 0, 255}, 8)) << degrees;
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba p = pic.AtTopLeft(x, y);
+                if (p.a < 250 || p.r < 240) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << degrees << " degrees";
     }
 }
 

@@ -151,6 +151,8 @@ public:
         // fan around a centre is just that.
         for (const Triangle& t : tris)
             for (const int k : {1, 2, 0}) verts_.push_back({q.Map(t[k]), c, uv.At(t[k])});
+        // The picture's blend is set for every draw: preparing a copy leaves it unblended.
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, preparing_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
     }
 
