@@ -91,6 +91,7 @@ std::vector<std::uint32_t> Read(const GameObject& o) {
     const engine::Affine3 m = t.LocalToWorld();
     for (Vec3 v : {m.c0, m.c1, m.c2, m.t}) PushBits(out, v);
     PushBits(out, t.LocalPosition());
+    PushBits(out, t.LocalEulerAngles());
     if (const engine::RectTransform* rect = o.rectTransform()) PushBits(out, Vec3(rect->Size()));
     return out;
 }
@@ -105,6 +106,8 @@ const std::vector<Step>& Steps() {
         {"root turns", [](Tree& t) { t.root->transform().SetLocalRotationZ(-50); }},
         {"root scales", [](Tree& t) { t.root->transform().SetLocalScale({0.5f, 3, 1}); }},
         {"mid tilts", [](Tree& t) { t.mid->transform().SetLocalEulerAngles({-35, 0, 5}); }},
+        {"side turned past a whole turn", [](Tree& t) { t.side->transform().SetLocalEulerAngles({-360, 725, -0.00001f}); }},
+        {"side turned by a quaternion", [](Tree& t) { t.side->transform().SetLocalRotation(engine::Quat::FromEuler({-90, 30, 200})); }},
         {"leaf set in world", [](Tree& t) { t.leaf->transform().SetPosition({2, 2, 0}); }},
         {"leaf turned in world",
          [](Tree& t) { t.leaf->transform().SetRotation(engine::Quat::FromEuler({10, 20, 30})); }},
@@ -174,6 +177,28 @@ TEST_F(TransformCache, ChainVersionIsTheLatestStampUpTheParents) {
     EXPECT_EQ(t.leaf->transform().ChainVersion(), latest(*t.leaf));
     t.leaf->SetParent(t.side, Reparent::KeepLocal);
     EXPECT_EQ(t.leaf->transform().ChainVersion(), t.leaf->transform().Version());
+}
+
+// Angles set from a quaternion are kept as they come (each in [0, 360) already): they must be
+// what normalising them again gives, bit for bit, near a whole turn, at half a turn and at -0.
+TEST_F(TransformCache, AnglesFromAQuaternionReadAsIfNormalisedAgain) {
+    GameObject& o = Object("o");
+    const engine::Quat cases[] = {
+        engine::Quat::FromEuler({0, 0, -0.00001f}), engine::Quat::FromEuler({0, 0, 359.99999f}),
+        engine::Quat::FromEuler({0, 180, 0}),       engine::Quat::FromEuler({-90, 0, 45}),
+        engine::Quat::FromEuler({89.999f, 10, 0}),  engine::Quat{-0.0f, -0.0f, 0.38268343f, 0.9238795f},
+        engine::Quat{0, 0, -1, 0},
+    };
+    for (const engine::Quat& q : cases) {
+        o.transform().SetLocalRotation(q);
+        const Vec3 e = q.ToEuler();
+        const Vec3 again{engine::NormalizeDegrees(e.x), engine::NormalizeDegrees(e.y), engine::NormalizeDegrees(e.z)};
+        std::vector<std::uint32_t> want;
+        std::vector<std::uint32_t> got;
+        PushBits(want, again);
+        PushBits(got, o.transform().LocalEulerAngles());
+        EXPECT_EQ(got, want) << q.x << " " << q.y << " " << q.z << " " << q.w;
+    }
 }
 
 TEST_F(TransformCache, LocalToWorldMapsPointsLikeTransformPoint) {

@@ -62,7 +62,7 @@ void GameObject::SetParent(GameObject* parent, Reparent mode) {
         transform_.SetPosition(worldPos);
         Transform* pt = transform_.parent();
         Quat local = pt ? pt->Rotation().Inverse() * worldRot : worldRot;
-        transform_.SetEuler(local.ToEuler());
+        transform_.SetNormalizedEuler(local.ToEuler());
         Vec3 ps = pt ? pt->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
         transform_.localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};

@@ -97,8 +97,10 @@ void Transform::SetLocalPosition(Vec3 p) {
     MarkChanged();
 }
 
-Vec3 Transform::LocalEulerAngles() const {
-    return {NormalizeDegrees(localEuler_.x), NormalizeDegrees(localEuler_.y), NormalizeDegrees(localEuler_.z)};
+Vec3 Transform::NormalizeEuler() const {
+    normalizedEuler_ = {NormalizeDegrees(localEuler_.x), NormalizeDegrees(localEuler_.y), NormalizeDegrees(localEuler_.z)};
+    eulerNormalized_ = true;
+    return normalizedEuler_;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) { SetEuler(degrees); }
@@ -131,7 +133,7 @@ void Transform::SetEulerAngles(Vec3 worldDegrees) {
 
 void Transform::SetRotation(Quat world) {
     const Transform* p = parent();
-    SetEuler((p ? p->Rotation().Inverse() * world : world).ToEuler());
+    SetNormalizedEuler((p ? p->Rotation().Inverse() * world : world).ToEuler());
 }
 
 Vec3 Transform::ComputeLossyScale() const {

@@ -28,12 +28,13 @@ public:
 
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 p);
-    Vec3 LocalEulerAngles() const;  // each in [0, 360)
+    // Each in [0, 360); normalised once per change, not on every read.
+    Vec3 LocalEulerAngles() const { return eulerNormalized_ ? normalizedEuler_ : NormalizeEuler(); }
     void SetLocalEulerAngles(Vec3 degrees);
     float LocalRotationZ() const { return LocalEulerAngles().z; }
     void SetLocalRotationZ(float degrees);
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { SetEuler(q.ToEuler()); }
+    void SetLocalRotation(Quat q) { SetNormalizedEuler(q.ToEuler()); }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
@@ -94,9 +95,18 @@ private:
     // The one writer of the local angles: keeps the quaternion in step with them.
     void SetEuler(Vec3 degrees) {
         localEuler_ = degrees;
+        eulerNormalized_ = false;
         localRotation_ = Quat::FromEuler(degrees);
         MarkChanged();
     }
+    // SetEuler for angles each in [0, 360) already (what Quat::ToEuler returns): normalising
+    // them again would give the same bits, so they are kept as the normalised angles too.
+    void SetNormalizedEuler(Vec3 degrees) {
+        SetEuler(degrees);
+        normalizedEuler_ = degrees;
+        eulerNormalized_ = true;
+    }
+    Vec3 NormalizeEuler() const;
     // New stamp; this transform and everything below compute their world values again.
     void MarkChanged();
     void MarkStale();
@@ -115,6 +125,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_;  // Quat::FromEuler(localEuler_)
+    mutable Vec3 normalizedEuler_{};  // LocalEulerAngles(), when eulerNormalized_
+    mutable bool eulerNormalized_ = false;
     std::uint64_t version_ = 0;
     Vec3 localScale_ = Vec3::One();
 
