@@ -29,17 +29,9 @@ ANY_EVENT_MEMBER = re.compile(r"engine::Event<.*>\s+(\w+)\s*[;{=]")
 FUNCTION = re.compile(r"(\w+)\s*\((?:[^;{}()]|\([^()]*\))*\)\s*(?:const\s*)?\{")
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
-# Still raised and answered in the same library (hook, event): each is to become a Ref.
-SIDEWAYS = {
-    ("BattleHooks", "createBullets"), ("BattleHooks", "randomCreateOneBullet"),
-    ("BattleHooks", "createBox"), ("BattleHooks", "createPetCage"),
-    ("BattleHooks", "destroyAllPets"), ("BattleHooks", "destroyAllTempPets"),
-    ("BattleHooks", "hideAllPets"), ("BattleHooks", "loadPet"),
-    ("BattleHooks", "playBossStopAni"), ("BattleHooks", "showStrive"),
-    ("BattleHooks", "showStrong"), ("BattleHooks", "showLike"),
-    ("BattleHooks", "emotionPassMission"), ("BattleHooks", "videoCoinRateReloadMission"),
-    ("BattleHooks", "showDamage"), ("BattleHooks", "spawnCoin"),
-}
+# Still raised and answered in the same library (hook, event): each is to become a Ref. Empty:
+# every hook event left runs between libraries.
+SIDEWAYS = set()
 
 
 def library_of(root, path):

@@ -20,7 +20,6 @@
 #include "battle/drops/Spawners.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Gun.h"
-#include "battle/hooks/BattleHooks.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -186,7 +185,7 @@ TEST_F(HeroAcceptanceTest, CoinsOnTheFieldCollectThemselvesAfterTenGameSeconds) 
 TEST_F(HeroAcceptanceTest, ATappedBoxOpensItsDropBoxWindow) {
     Launch(1);
     // What a dying zombie carrying a box does.
-    bloomhold::BattleHooks::Instance().createBox.Raise(bloomhold::RewardData("star", "3"), Vec3(32.0f, 4.0f, 0.0f));
+    bloomhold::EnemyManager::Instance()->Refs().drops->CreateBox(bloomhold::RewardData("star", "3"), Vec3(32.0f, 4.0f, 0.0f));
     ASSERT_EQ(bloomhold::BoxSpawner::Instance().Count(), 1);
     bloomhold::Box& box = *bloomhold::BoxSpawner::Instance().ActiveItems().front();
     Runner().RunForGameSeconds(4.0);  // along its arc, then down onto the field

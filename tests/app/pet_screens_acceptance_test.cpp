@@ -19,7 +19,6 @@
 #include "app/scene/GameScene.h"
 #include "battle/drops/Spawners.h"
 #include "battle/enemy/EnemyManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/pets/Pet.h"
 #include "battle/pets/PetManager.h"
 #include "engine/assets/TextAssets.h"
@@ -219,8 +218,8 @@ TEST_F(PetScreensAcceptanceTest, ATappedCageItsVideoAndTheTrialsEndLeadToTheSale
     Launch({{9, 30, 1}});
     constexpr std::int32_t kPet = 13;
     const std::string price = bloomhold::ShopData::Instance().storeByPet.At(kPet).starCost;
-    bloomhold::BattleHooks::Instance().createPetCage.Raise(bloomhold::RewardData("pet", std::to_string(kPet)),
-                                                           engine::Vec3(32.0f, 4.0f, 0.0f));
+    bloomhold::EnemyManager::Instance()->Refs().drops->CreatPetCage(bloomhold::RewardData("pet", std::to_string(kPet)),
+                                                                    engine::Vec3(32.0f, 4.0f, 0.0f));
     ASSERT_EQ(bloomhold::PetCageSpawner::Instance().Count(), 1);
     bloomhold::PetCage& cage = *bloomhold::PetCageSpawner::Instance().ActiveItems().front();
     Runner().RunForGameSeconds(4.0);  // along its arc, then down onto the field

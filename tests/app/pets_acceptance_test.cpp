@@ -8,12 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "app/scene/GameScene.h"
 #include "battle/enemy/EnemyManager.h"
-#include "battle/hooks/BattleHooks.h"
+#include "battle/damage/IDamageNumbers.h"
 #include "battle/pets/Pet.h"
 #include "battle/pets/PetManager.h"
 #include "engine/assets/TextAssets.h"
@@ -22,6 +23,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/FakeWallClock.h"
 #include "engine/time/Time.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/fight/GameStateStore.h"
 #include "foundation/session/GameSession.h"
@@ -38,6 +40,21 @@ using bloomhold::DamageType;
 using bloomhold::GameState;
 using bloomhold::WindowName;
 
+// Logs the kind of every hit on its way to the damage numbers it stood in front of.
+class HitKindRecorder final : public engine::Component, public bloomhold::IDamageNumbers {
+public:
+    HitKindRecorder(std::vector<DamageType>& kinds, bloomhold::Seam<bloomhold::IDamageNumbers> next)
+        : kinds_(&kinds), next_(std::move(next)) {}
+    void ShowDamage(std::string_view amount, engine::Vec3 position, int sortingOrder, DamageType type) override {
+        kinds_->push_back(type);
+        if (bloomhold::IDamageNumbers* next = next_.Get()) next->ShowDamage(amount, position, sortingOrder, type);
+    }
+
+private:
+    std::vector<DamageType>* kinds_;
+    bloomhold::Seam<bloomhold::IDamageNumbers> next_;
+};
+
 class PetsAcceptanceTest : public ::testing::Test {
 protected:
     process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 21};  // first, so it ends last
@@ -49,7 +66,6 @@ protected:
     }
 
     void TearDown() override {
-        subs_.clear();
         runner_.reset();
         bloomhold::Singletons::ResetAll();
     }
@@ -79,8 +95,8 @@ protected:
         }
         engine::Prefs::Current().SetInt(bloomhold::PetManager::kMigrationKey, 1);  // stored by this version
         game_ = bloomhold::BuildGameScene(Runner().scene());
-        subs_.emplace_back(bloomhold::BattleHooks::Instance().showDamage.Subscribe(
-            [this](const std::string&, engine::Vec3, int, DamageType type) { hitKinds_.push_back(type); }));
+        bloomhold::Seam<bloomhold::IDamageNumbers>& numbers = Enemies().Refs().damageNumbers;
+        numbers.Install(Runner().scene().CreateObject("HitKinds").AddComponent<HitKindRecorder>(hitKinds_, numbers));
         Runner().RunForRealSeconds(3.3);
         ASSERT_TRUE(Runner().RunUntil([] { return State() == GameState::Fighting && Enemies().IsSpawnEnded; }, 600));
     }
@@ -102,7 +118,6 @@ protected:
 private:
     std::shared_ptr<bloomhold::ConfigTables> tables_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
-    std::vector<engine::ScopedSubscription> subs_;
     std::vector<DamageType> hitKinds_;
 };
 

@@ -22,7 +22,6 @@
 #include "battle/drops/Spawners.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/fly/SpawnMoneyManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/core/GameObject.h"
@@ -113,7 +112,7 @@ protected:
 
     // A box the way a dying zombie drops it, tapped once it has landed.
     void DropAndTapBox(const std::string& type, const std::string& value) {
-        bloomhold::BattleHooks::Instance().createBox.Raise(bloomhold::RewardData(type, value), Vec3(0.0f, 4.0f, 0.0f));
+        bloomhold::EnemyManager::Instance()->Refs().drops->CreateBox(bloomhold::RewardData(type, value), Vec3(0.0f, 4.0f, 0.0f));
         ASSERT_EQ(bloomhold::BoxSpawner::Instance().Count(), 1);
         bloomhold::Box& box = *bloomhold::BoxSpawner::Instance().ActiveItems().front();
         Runner().RunForGameSeconds(4.0);
@@ -311,7 +310,7 @@ TEST_F(PopupsAcceptanceTest, TheAutomaticPlayerTapsABoxTakesItsPlainClaimAndNeve
     LaunchIntoTheFight(1);
     bloomhold::AutoPlayer player(Runner().engine());
     const std::string coins = Progress().CurCoin.GetValue();
-    bloomhold::BattleHooks::Instance().createBox.Raise(bloomhold::RewardData("coin", "40"), Vec3(0.0f, 4.0f, 0.0f));
+    bloomhold::EnemyManager::Instance()->Refs().drops->CreateBox(bloomhold::RewardData("coin", "40"), Vec3(0.0f, 4.0f, 0.0f));
     ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return IsOpen(WindowName::DropBoxWindow); }, 10.0));
     ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return IsOpen(WindowName::RewardWindow); }, 5.0));
     ASSERT_TRUE(AutoPlayUntil(Runner(), player, [&] { return !IsOpen(WindowName::RewardWindow); }, 5.0));

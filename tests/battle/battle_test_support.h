@@ -10,17 +10,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "UIFrameWork/window/UIBaseWindow.h"
 #include "battle/controller/GameController.h"
+#include "battle/damage/IDamageNumbers.h"
+#include "battle/drops/IDropMaker.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/IBattleQuests.h"
 #include "battle/hooks/IGuideTriggers.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/skills/SkillManager.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -96,6 +100,55 @@ private:
     HookLog* log_;
 };
 
+// Stands in front of the drop manager: logs every ask into its HookLog, then passes it on to
+// the answerer it was given (none: the ask ends here).
+class DropsRecorder final : public engine::Component, public bloomhold::IDropMaker {
+public:
+    DropsRecorder(HookLog& log, bloomhold::Seam<bloomhold::IDropMaker> next) : log_(&log), next_(std::move(next)) {}
+    void CreateBullets(int count) override {
+        log_->rewardBeans.push_back(count);
+        if (bloomhold::IDropMaker* next = next_.Get()) next->CreateBullets(count);
+    }
+    void RandomCreateOneBulllet() override {
+        ++log_->beans;
+        if (bloomhold::IDropMaker* next = next_.Get()) next->RandomCreateOneBulllet();
+    }
+    void CreateBox(const bloomhold::RewardData& reward, engine::Vec3 position) override {
+        log_->boxes.push_back(reward);
+        if (bloomhold::IDropMaker* next = next_.Get()) next->CreateBox(reward, position);
+    }
+    void CreatPetCage(const bloomhold::RewardData& reward, engine::Vec3 position) override {
+        if (bloomhold::IDropMaker* next = next_.Get()) next->CreatPetCage(reward, position);
+    }
+
+private:
+    HookLog* log_;
+    bloomhold::Seam<bloomhold::IDropMaker> next_;
+};
+
+// Stands in front of the damage numbers: hands each hit to `record`, then to the answerer it
+// was given.
+class DamageNumbersRecorder final : public engine::Component, public bloomhold::IDamageNumbers {
+public:
+    using Record = std::function<void(std::string_view amount, bloomhold::DamageType type)>;
+    DamageNumbersRecorder(Record record, bloomhold::Seam<bloomhold::IDamageNumbers> next)
+        : record_(std::move(record)), next_(std::move(next)) {}
+    void ShowDamage(std::string_view amount, engine::Vec3 position, int sortingOrder, bloomhold::DamageType type) override {
+        record_(amount, type);
+        if (bloomhold::IDamageNumbers* next = next_.Get()) next->ShowDamage(amount, position, sortingOrder, type);
+    }
+
+private:
+    Record record_;
+    bloomhold::Seam<bloomhold::IDamageNumbers> next_;
+};
+
+// Puts a DamageNumbersRecorder in front of the zombies' damage numbers of `enemies`.
+inline void RecordDamageNumbers(engine::Scene& scene, bloomhold::EnemyManager& enemies, DamageNumbersRecorder::Record record) {
+    bloomhold::Seam<bloomhold::IDamageNumbers>& seam = enemies.Refs().damageNumbers;
+    seam.Install(scene.CreateObject("DamageNumbersRecorder").AddComponent<DamageNumbersRecorder>(std::move(record), seam));
+}
+
 class BattleTest : public ::testing::Test {
 protected:
     process_test::ProcessGuard guard_{BLOOMHOLD_ASSETS_DIR, 4242};  // first, so it ends last
@@ -123,6 +176,7 @@ protected:
     // The battle half of the scene (the controller's first frame is the next Step).
     bloomhold::BattleScene& BuildBattle() {
         battle_ = bloomhold::BuildBattleScene(Scene());
+        RecordBattleCalls();
         return battle_;
     }
     bloomhold::BattleScene& Battle() { return battle_; }
@@ -193,6 +247,20 @@ protected:
     engine::ScopedWallClock installedClock{clock};
     HookLog hooks;
 
+    // The battle's drops and damage numbers as the controller, the zombies and the skills ask
+    // for them, logged into `hooks` on their way to the battle's own answerers.
+    virtual void RecordBattleCalls() {
+        bloomhold::EnemyManager& enemies = *battle_.enemyManager;
+        bloomhold::Seam<bloomhold::IDropMaker> dropMaker = enemies.Refs().drops;
+        auto& drops = Scene().CreateObject("DropsRecorder").AddComponent<DropsRecorder>(hooks, dropMaker);
+        Controller().Refs().drops.Install(drops);
+        enemies.Refs().drops.Install(drops);
+        if (bloomhold::SkillManager* skills = battle_.skills.skillManager.Get()) skills->Refs().drops.Install(drops);
+        RecordDamageNumbers(Scene(), enemies, [this](std::string_view amount, bloomhold::DamageType) {
+            hooks.damages.emplace_back(amount);
+        });
+    }
+
 private:
     void BuildWindows() {
         engine::GameObject& root = Scene().CreateObject("UIFramework");
@@ -215,14 +283,8 @@ private:
 
     void WatchHooks() {
         bloomhold::BattleHooks& h = bloomhold::BattleHooks::Instance();
-        subs_.emplace_back(h.randomCreateOneBullet.Subscribe([this] { ++hooks.beans; }));
-        subs_.emplace_back(h.createBullets.Subscribe([this](int n) { hooks.rewardBeans.push_back(n); }));
         h.guide.Install(Scene().CreateObject("GuideTriggersStandIn").AddComponent<GuideTriggersStandIn>(hooks));
         platform_test::InstallGuideStandIn(Scene(), hooks.guiding);
-        subs_.emplace_back(h.showDamage.Subscribe(
-            [this](const std::string& amount, engine::Vec3, int, bloomhold::DamageType) { hooks.damages.push_back(amount); }));
-        subs_.emplace_back(
-            h.createBox.Subscribe([this](const bloomhold::RewardData& r, engine::Vec3) { hooks.boxes.push_back(r); }));
         subs_.emplace_back(h.rateCanShow.Subscribe([](int, bool& yes) { yes = true; }));
         subs_.emplace_back(h.rateSetPosition.Subscribe([this](int p) { hooks.ratePositions.push_back(p); }));
         h.quests.Install(Scene().CreateObject("QuestsStandIn").AddComponent<QuestsStandIn>(hooks));

@@ -105,7 +105,7 @@ TEST_F(VideoBoostTest, ARebirthDuringASpeedUpLowersTheScaleAtOnceAndForgetsBothD
     WatchedSecondsAgo(Progress().LastWatchVideoSpeedUpTime, 20);
     Start();
     ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
-    bloomhold::BattleHooks::Instance().videoCoinRateReloadMission.Raise();  // the controller's rebirth
+    Controller().Refs().videoBoosts->ReloadMission();  // the controller's rebirth
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Boosts().GetIsSpeedUP());
     EXPECT_FLOAT_EQ(Session().videoCoinRate, 0.0f);

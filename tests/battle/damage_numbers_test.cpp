@@ -7,7 +7,8 @@
 #include "battle/damage/DamageText.h"
 #include "battle/damage/DamageTextRise.h"
 #include "battle/damage/DamageTxtManager.h"
-#include "battle/hooks/BattleHooks.h"
+#include "battle/damage/IDamageNumbers.h"
+#include "foundation/core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/time/Time.h"
@@ -113,8 +114,10 @@ TEST_F(DamageNumbersTest, AKindWithoutColoursKeepsThoseOfThePreviousHit) {
     EXPECT_EQ(Label(number).GetColor(), number.Parts().fireColor);
 }
 
-TEST_F(DamageNumbersTest, HitsArriveThroughTheBattleHook) {
-    bloomhold::BattleHooks::Instance().showDamage.Raise("1500", Vec3{3, 4, 0}, 7, DamageType::Poison);
+TEST_F(DamageNumbersTest, HitsArriveThroughTheZombiesSeam) {
+    bloomhold::Seam<bloomhold::IDamageNumbers> seam;  // as the enemy manager holds it
+    seam.Install(manager_);
+    seam->ShowDamage("1500", Vec3{3, 4, 0}, 7, DamageType::Poison);
     ASSERT_EQ(manager_.textPool.ActiveCount(), 1u);
     DamageText& number = *Numbers().front();
     EXPECT_EQ(Label(number).GetText(), "-1.50K");

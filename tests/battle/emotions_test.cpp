@@ -1,7 +1,9 @@
 // Emotion bubbles (the queue of four, one at a time for the clip's length, the happy count that
 // skips boss clears, the anchor at the hero's mouth) and the attribution switches.
+#include "battle/drops/DropableManager.h"
 #include "battle/emotions/EmotionManager.h"
 #include "battle/emotions/OrganicSwitch.h"
+#include "battle/hero/Gun.h"
 #include "engine/core/Scene.h"
 #include "platform/analytics/Analytics.h"
 #include "skills_test_support.h"
@@ -84,17 +86,16 @@ TEST_F(EmotionsTest, TheHappyBubbleComesAfterItsCountOfNonBossClears) {
 
 TEST_F(EmotionsTest, TheFirstClearDrawsAThresholdOfFourToSix) {
     EXPECT_EQ(Emotions().HappyThreshold(), 0);
-    bloomhold::BattleHooks::Instance().emotionPassMission.Raise();  // every clear
+    Controller().Refs().emotions->PassMission();  // every clear
     EXPECT_GE(Emotions().HappyThreshold(), 4);
     EXPECT_LE(Emotions().HappyThreshold(), 6);
     EXPECT_EQ(Emotions().PassCount(), 1);
 }
 
-TEST_F(EmotionsTest, TheBattleAsksForBubblesThroughItsHooks) {
-    bloomhold::BattleHooks& hooks = bloomhold::BattleHooks::Instance();
-    hooks.showStrive.Raise();
-    hooks.showStrong.Raise();
-    hooks.showLike.Raise();
+TEST_F(EmotionsTest, TheBattleAsksForBubblesThroughItsSeams) {
+    Controller().Refs().emotions->ShowStrive();
+    Battle().hero.gun->Refs().emotions->ShowStrong();
+    Battle().hero.dropableManager->Refs().emotions->ShowLike();
     EXPECT_EQ(Showing(), "Strive");
     EXPECT_EQ(Emotions().Queue(), (std::deque<EmotionType>{EmotionType::Strong, EmotionType::Like}));
 }

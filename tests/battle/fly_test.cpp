@@ -42,7 +42,7 @@ TEST_F(FlyInTest, AZombiesCoinsAreAddedOnceWhenItsBurstIsOver) {
     // The road a dying zombie's coins take.
     Progress().CurCoin.SetValue("0");
     int arrivals = 0;
-    bloomhold::BattleHooks::Instance().SpawnCoin({34.0f, 4.0f, 0.0f}, [&] {
+    Enemies().Refs().coinFlights->SpawnCoinOverField({34.0f, 4.0f, 0.0f}, [&] {
         ++arrivals;
         Progress().AddCoin("300");
     });

@@ -2,6 +2,8 @@
 // boss missions, the tilt gravity and the login days.
 #include "battle_test_support.h"
 
+#include "battle/pets/PetManager.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +15,23 @@ namespace {
 using bloomhold::GameController;
 using bloomhold::GameState;
 using bloomhold::WindowName;
+
+// Counts the controller's "remove every pet" asks on their way to the pet manager.
+class PetRemovalCounter final : public engine::Component, public bloomhold::IBattlePets {
+public:
+    PetRemovalCounter(int& count, bloomhold::Seam<bloomhold::IBattlePets> next) : count_(&count), next_(std::move(next)) {}
+    void DestroyAllPet() override {
+        ++*count_;
+        next_->DestroyAllPet();
+    }
+    void DestoryAllTempPet(bool openSale) override { next_->DestoryAllTempPet(openSale); }
+    void HideAllPet() override { next_->HideAllPet(); }
+    bloomhold::Pet* LoadPet(std::int32_t petId) override { return next_->LoadPet(petId); }
+
+private:
+    int* count_;
+    bloomhold::Seam<bloomhold::IBattlePets> next_;
+};
 
 class GameControllerTest : public BattleTest {};
 
@@ -40,9 +59,10 @@ TEST_F(GameControllerTest, AnInterruptedTutorialRestartsAtMissionOneAndFiresGame
     Progress().CurMission.SetValue(-1);
     Progress().CurLevel.SetValue(10);
     int petsDestroyed = 0;
-    auto sub = bloomhold::BattleHooks::Instance().destroyAllPets.Subscribe([&] { ++petsDestroyed; });
     UnlockAllZombies();
     BuildBattle();
+    auto& counter = Scene().CreateObject("PetRemovalCounter").AddComponent<PetRemovalCounter>(petsDestroyed, Controller().Refs().pets);
+    Controller().Refs().pets.Install(counter);
     Runner().Step();
     Controller().GameStart();
     EXPECT_EQ(Progress().CurMission.GetValue(), 1);
@@ -50,7 +70,7 @@ TEST_F(GameControllerTest, AnInterruptedTutorialRestartsAtMissionOneAndFiresGame
     EXPECT_EQ(petsDestroyed, 1);
     EXPECT_NE(std::find(hooks.triggers.begin(), hooks.triggers.end(), "gameStart:0"), hooks.triggers.end());
     EXPECT_EQ(State(), GameState::Fighting);  // at once, no tutorial delay
-    sub.Cancel();
+    Controller().Refs().pets.Install(*Battle().pets.manager);  // the counting ends
 }
 
 TEST_F(GameControllerTest, GameStartFiresOnlyAtTheFirstIdleAtMissionOne) {

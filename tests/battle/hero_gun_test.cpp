@@ -4,8 +4,8 @@
 #include <map>
 
 #include "battle/hero/PlayerMouthFollow.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/emotions/EmotionManager.h"
+#include "battle/emotions/IEmotions.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/hero/PosFollow.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -24,6 +24,23 @@ using bloomhold::Bullet;
 using bloomhold::CoinSpawner;
 using bloomhold::DropableManager;
 using hero_test::HeroTest;
+
+// Counts the gun's Strong bubbles on their way to the emotions it stood in front of.
+class StrongCounter final : public engine::Component, public bloomhold::IEmotions {
+public:
+    StrongCounter(int& count, bloomhold::Seam<bloomhold::IEmotions> next) : count_(&count), next_(std::move(next)) {}
+    void ShowStrive() override { next_->ShowStrive(); }
+    void ShowStrong() override {
+        ++*count_;
+        next_->ShowStrong();
+    }
+    void ShowLike() override { next_->ShowLike(); }
+    void PassMission() override { next_->PassMission(); }
+
+private:
+    int* count_;
+    bloomhold::Seam<bloomhold::IEmotions> next_;
+};
 
 class GunTest : public HeroTest {
 protected:
@@ -205,7 +222,8 @@ TEST_F(GunTest, FiguresSitOnTheirAnchorsAndTheMouthFollowsTheBoneAndTheScale) {
 TEST_F(GunTest, AnUpgradeWithTheClonesFlashesBothOfThem) {
     BuildField();
     int strong = 0;
-    engine::ScopedSubscription sub = bloomhold::BattleHooks::Instance().showStrong.Subscribe([&] { ++strong; });
+    auto& counter = Scene().CreateObject("StrongCounter").AddComponent<StrongCounter>(strong, TheGun().Refs().emotions);
+    TheGun().Refs().emotions.Install(counter);
     TheGun().Replication();
     TheGun().Upgrade();
     EXPECT_EQ(strong, 1);

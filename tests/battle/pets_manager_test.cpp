@@ -206,13 +206,13 @@ TEST_F(PetManagerTest, HideAllKeepsTheStoredSlotsAndDestroyAllEmptiesTheCollecti
     Manager().UpPet(6, 1);
     Manager().UpPet(8, 2);
     Pet* six = Manager().GetLoadedPet(6);
-    bloomhold::BattleHooks::Instance().hideAllPets.Raise();
+    Controller().Refs().pets->HideAllPet();  // the rebirth's ask
     EXPECT_FALSE(six->gameObject().ActiveSelf());
     EXPECT_EQ(Pets().ActivePets.Count(), 2u);
     EXPECT_TRUE(LevelBadge(1).ActiveSelf());
 
     engine::Ref<Pet> kept = six;
-    bloomhold::BattleHooks::Instance().destroyAllPets.Raise();
+    Controller().Refs().pets->DestroyAllPet();
     EXPECT_FALSE(kept);
     EXPECT_TRUE(Manager().LoadedPetIds().empty());
     EXPECT_EQ(Pets().ActivePets.Count(), 0u);  // empty, not the tutorial's six
@@ -223,12 +223,13 @@ TEST_F(PetManagerTest, HideAllKeepsTheStoredSlotsAndDestroyAllEmptiesTheCollecti
 
 TEST_F(PetManagerTest, TheKidnapZombiesPetComesFromLoadPetWithoutBeingPlaced) {
     BuildPets();
-    engine::GameObject* figure = bloomhold::BattleHooks::Instance().LoadPet(12);
+    Pet* carried = Enemies().Refs().pets->LoadPet(12);  // as the kidnap zombie's spawn asks
+    engine::GameObject* figure = carried != nullptr ? &carried->gameObject() : nullptr;
     ASSERT_NE(figure, nullptr);
     EXPECT_NE(figure->GetComponent<Pet>(), nullptr);
     EXPECT_TRUE(Manager().LoadedPetIds().empty());
     engine::LogCapture log;
-    EXPECT_EQ(bloomhold::BattleHooks::Instance().LoadPet(-1), nullptr);  // no pet to carry
+    EXPECT_EQ(Enemies().Refs().pets->LoadPet(-1), nullptr);  // no pet to carry
     EXPECT_TRUE(log.Contains("no PetInfo row for pet -1"));
 }
 
@@ -240,10 +241,10 @@ TEST_F(PetManagerTest, AGoneManagerHearsNothingMore) {
     engine::Destroy(&Manager().gameObject());
     Runner().Step();
     EXPECT_EQ(bloomhold::FightStateHub::Instance().ListenerCount(), listeners - 1);
-    EXPECT_EQ(bloomhold::BattleHooks::Instance().destroyAllPets.Count(), 0u);
-    EXPECT_EQ(bloomhold::BattleHooks::Instance().loadPet.Count(), 0u);
+    EXPECT_EQ(Controller().Refs().pets.Get(), nullptr);
+    EXPECT_EQ(Enemies().Refs().pets.Get(), nullptr);
     EXPECT_FALSE(Battle().skills.skillManager->Refs().petSpeedUp);
-    bloomhold::BattleHooks::Instance().destroyAllPets.Raise();
+    if (bloomhold::IBattlePets* pets = Controller().Refs().pets.Get()) pets->DestroyAllPet();  // as the controller asks
     EXPECT_EQ(Pets().ActivePets.Count(), 1u);
 }
 

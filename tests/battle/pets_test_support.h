@@ -165,14 +165,17 @@ protected:
     std::vector<std::int32_t>& questUpgrades = hooks.questUpgrades;  // the quests' stand-in's log
 
 private:
-    // Records the hits and the sale entry (again after a restart); the quest reports are the
-    // battle fixture's.
+    // Records the hits of every battle built.
+    void RecordBattleCalls() override {
+        BattleTest::RecordBattleCalls();
+        battle_test::RecordDamageNumbers(Scene(), Enemies(), [this](std::string_view amount, DamageType type) {
+            hits.push_back({std::string(amount), type, engine::Time::GameTime()});
+        });
+    }
+
+    // Records the sale entry (again after a restart); the quest reports are the battle fixture's.
     void Watch() {
         subs_.clear();
-        subs_.emplace_back(bloomhold::BattleHooks::Instance().showDamage.Subscribe(
-            [this](const std::string& amount, engine::Vec3, int, DamageType type) {
-                hits.push_back({amount, type, engine::Time::GameTime()});
-            }));
         auto& entry = Scene().CreateObject("SaleEntryStandIn").AddComponent<SaleEntryStandIn>(saleEntries);
         bloomhold::PetHooks::Instance().saleEntry.Install(entry);
     }

@@ -197,7 +197,7 @@ TEST_F(PetTrialTest, ARestartEndsAStoredTrialAndTheSaleGoesOnFromItsStart) {
     Pets().UnlockTrialPet(kTrialPet);
     Pets().ActivePets.Add(kTrialPet, 1);
     BuildPets();
-    bloomhold::BattleHooks::Instance().destroyAllTempPets.Raise(true);  // the controller's game start
+    Controller().Refs().pets->DestoryAllTempPet(true);  // the controller's game start
     EXPECT_FALSE(Pets().IsPetOwned(kTrialPet));
     EXPECT_FALSE(Pets().ActivePets.ContainsKey(kTrialPet));
     EXPECT_EQ(Progress().PetOnSaleID.GetValue(), kTrialPet);

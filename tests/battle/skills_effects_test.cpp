@@ -268,7 +268,7 @@ TEST_F(SkillEffectsTest, AStopExtendedDuringItsEndClipRunsItsWholeNewTime) {
 }
 
 TEST_F(SkillEffectsTest, TheControllersRetryStartsTheBossStop) {
-    bloomhold::BattleHooks::Instance().playBossStopAni.Raise(10.5f);
+    Controller().Refs().skills->PlayBossStopAni(10.5f);
     EXPECT_TRUE(Manager().BossStopPlaying());
     EXPECT_FLOAT_EQ(Manager().BossStopLeftTime(), 10.5f);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/hooks/BattleHooks.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
@@ -21,11 +20,6 @@ float SecondsSince(engine::DateTime since) {
 }
 
 }  // namespace
-
-void WatchVideoAddCoinRateManager::Init() {
-    SingletonComponent<WatchVideoAddCoinRateManager>::Init();
-    rebirths_ = BattleHooks::Instance().videoCoinRateReloadMission.Subscribe(*this, [this] { ReloadMission(); });
-}
 
 void WatchVideoAddCoinRateManager::Start() {
     CalculateAddCoinState();

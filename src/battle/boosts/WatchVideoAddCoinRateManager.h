@@ -5,8 +5,8 @@
 // watch ("LastWatchVideoAddCoinTime", "LastWatchVideoSpeedUpTime") for its configured duration,
 // counted down once per real second, so it goes on while game time is paused and survives a
 // restart of the app (the computations run before the first frame). Nothing happens at all until
-// the rebirth feature is unlocked. A rebirth (ReloadMission, also reached through
-// BattleHooks::videoCoinRateReloadMission) cancels both boosts and forgets both dates.
+// the rebirth feature is unlocked. A rebirth (ReloadMission, called by the controller through
+// its videoBoosts ref) cancels both boosts and forgets both dates.
 //
 // Guarantees at the edges:
 // - A speed-up granted while one runs is applied once: its countdown restarts with the new time
@@ -42,7 +42,6 @@ public:
     bool IsSpeedUpCountdownRunning() const { return speedUpCountdown_.IsRunning(); }
 
 protected:
-    void Init() override;
     void Start() override;
 
 private:
@@ -52,7 +51,6 @@ private:
     bool isSpeedUp_ = false;
     engine::RoutineHandle coinCountdown_;
     engine::RoutineHandle speedUpCountdown_;
-    engine::ScopedSubscription rebirths_;
 };
 
 }  // namespace bloomhold

@@ -12,6 +12,7 @@
 #include "battle/hooks/BattleSound.h"
 #include "battle/hooks/IMainWindowExtra.h"
 #include "battle/hooks/PlatformCalls.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/util/ProfileScope.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -128,10 +129,11 @@ void GameController::GameStart() {
         // A tutorial left unfinished starts over at the first real mission.
         Progress().CurLevel.SetValue(1);
         Progress().CurMission.SetValue(1);
-        Hooks().destroyAllPets.Raise();
+        if (IBattlePets* pets = refs_.pets.Get()) pets->DestroyAllPet();
     }
     Idle();
-    if (Progress().CurMission.GetValue() > 0) Hooks().destroyAllTempPets.Raise(true);
+    if (IBattlePets* pets = refs_.pets.Get(); pets != nullptr && Progress().CurMission.GetValue() > 0)
+        pets->DestoryAllTempPet(true);
 }
 
 void GameController::StartGuideFight() {
@@ -199,7 +201,7 @@ void GameController::FightSucceed() {
     Hub().FightSucceed();
     UI()->HideWindow(WindowName::FightWindow);
     Hooks().CheckGuideTrigger("missionEnd", mission);
-    if (IsBossMission(mission)) Hooks().showStrive.Raise();
+    if (IEmotions* emotions = refs_.emotions.Get(); emotions != nullptr && IsBossMission(mission)) emotions->ShowStrive();
     CheckClear();
 }
 
@@ -213,7 +215,7 @@ void GameController::FightAgain() {
     SetGardenDestroyed(false);
     UI()->ShowWindow(WindowName::FightWindow);
     Hub().FightAgain();
-    Hooks().playBossStopAni.Raise(10.5f);
+    if (SkillManager* skills = refs_.skills.Get()) skills->PlayBossStopAni(10.5f);
 }
 
 void GameController::PlayerDead() {
@@ -223,7 +225,7 @@ void GameController::PlayerDead() {
 
 void GameController::OnDyingAniEnd() {
     Hooks().CheckGuideTrigger("deadBlack", 0);
-    Hooks().destroyAllPets.Raise();
+    if (IBattlePets* pets = refs_.pets.Get()) pets->DestroyAllPet();
 }
 
 void GameController::TriggerDyingGuide() { Hooks().CheckGuideTrigger("dying", 0); }

@@ -22,6 +22,10 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
+#include "battle/drops/IDropMaker.h"
+#include "battle/emotions/IEmotions.h"
+#include "battle/pets/IBattlePets.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 
 namespace engine {
@@ -31,6 +35,9 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace bloomhold {
+
+class SkillManager;
+class WatchVideoAddCoinRateManager;
 
 // The scene parts of the controller.
 struct GameControllerRefs {
@@ -50,6 +57,13 @@ struct GameControllerRefs {
     float maxAngle = 60.0f;  // degrees, in (0, 90)
     engine::Ref<engine::SpriteRenderer> bgSprite;
     engine::Ref<engine::GameObject> objGardenDestroy;
+    // The battle parts it calls; built after it, so the builder installs them afterwards.
+    // Empty: that call does nothing.
+    Seam<IBattlePets> pets;    // every pet removed, trial pets ended, pets hidden
+    Seam<IDropMaker> drops;    // a cleared mission's reward beans
+    Seam<IEmotions> emotions;  // Strive after a won boss mission; every clear counted
+    engine::Ref<SkillManager> skills;  // the boss stop when a lost boss fight is retried
+    engine::Ref<WatchVideoAddCoinRateManager> videoBoosts;  // a rebirth ends both boosts
 };
 
 class GameController : public SingletonComponent<GameController> {
@@ -104,6 +118,8 @@ public:
     bool isFightBossFailed = false;
 
     const GameControllerRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built after the controller.
+    GameControllerRefs& Refs() { return refs_; }
 
     static constexpr std::int32_t kMaxOfflineSeconds = 14400;
     static constexpr std::int32_t kPlayTimeEventTicks = 181;

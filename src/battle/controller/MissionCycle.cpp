@@ -5,6 +5,7 @@
 
 #include "UIFrameWork/manager/UIManager.h"
 #include "battle/controller/GameController.h"
+#include "battle/boosts/WatchVideoAddCoinRateManager.h"
 #include "battle/controller/PlayClock.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hooks/BattleHooks.h"
@@ -76,11 +77,11 @@ void GameController::Clear() {
     CalculatePlayTime();
     const std::int32_t mission = Progress().CurMission.GetValue();
     const MissionInfo& row = ConfigTables::Get().missionInfos.At(mission);
-    Hooks().createBullets.Raise(row.rewardBullet);
+    if (IDropMaker* drops = refs_.drops.Get()) drops->CreateBullets(row.rewardBullet);
     BestMission::RecordClear(mission);
     if (IBattleQuests* quests = Hooks().quests.Get()) quests->PassMission();
     if (mission == 15 && Guides().IsRebornUnlocked() && Hooks().CanShowRateWindow(1)) ShowRateWindow(1);
-    Hooks().emotionPassMission.Raise();
+    if (IEmotions* emotions = refs_.emotions.Get()) emotions->PassMission();
     GameSession::Instance().isRetriedByVideo = false;
     if (mission == ConfigTables::Get().LastMission()) {
         UI()->ShowWindow(WindowName::PassWindow);
@@ -185,7 +186,7 @@ void GameController::PlayRebornHideAni() {
     Trigger(refs_.rebornAni, "hide");
     ResetBackground();
     Invoke("RebornEnd", [this] { RebornEnd(); }, refs_.rebornHideClip);
-    Hooks().hideAllPets.Raise();
+    if (IBattlePets* pets = refs_.pets.Get()) pets->HideAllPet();
     if (Progress().CurMission.GetValue() > 0) UI()->ShowWindow(WindowName::NewLiveRewardWindow);
 }
 
@@ -213,7 +214,7 @@ void GameController::ReloadMission() {
     Progress().ResetForRebirth();
     SkillBook::Instance().ResetSkills();
     if (IBattleQuests* quests = Hooks().quests.Get()) quests->ReloadMission();
-    Hooks().videoCoinRateReloadMission.Raise();
+    if (WatchVideoAddCoinRateManager* boosts = refs_.videoBoosts.Get()) boosts->ReloadMission();
     OnReloadMission.Raise();
     Idle();
 }

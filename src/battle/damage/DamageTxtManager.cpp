@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/damage/DamageTextTemplate.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/util/ProfileScope.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -19,10 +18,6 @@ void DamageTxtManager::Init() {
         if (!engine::Templates::Has(kDamageTextTemplate)) RegisterDamageTextTemplate();
         return ResourceLoader::Spawn<DamageText>(kDamageTextTemplate, true, nullptr);
     };
-    BattleHooks::Instance().showDamage.Subscribe(
-        *this, [this](const std::string& amount, engine::Vec3 position, std::int32_t order, DamageType type) {
-            ShowDamage(amount, position, order, type);
-        });
 }
 
 void DamageTxtManager::ShowDamage(std::string_view amount, engine::Vec3 position, int sortingOrder,

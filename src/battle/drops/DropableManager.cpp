@@ -4,7 +4,6 @@
 
 #include "battle/drops/Spawners.h"
 #include "battle/field/EdgeContent.h"
-#include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -50,12 +49,6 @@ void DropableManager::Init() {
     Coins().SetContent(content);
     Boxes().SetContent(content);
     Cages().SetContent(content);
-    BattleHooks& hooks = BattleHooks::Instance();
-    hooks_.emplace_back(hooks.createBullets.Subscribe(*this, [this](std::int32_t n) { CreateBullets(n); }));
-    hooks_.emplace_back(hooks.randomCreateOneBullet.Subscribe(*this, [this] { RandomCreateOneBulllet(); }));
-    hooks_.emplace_back(hooks.createBox.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreateBox(r, p); }));
-    hooks_.emplace_back(
-        hooks.createPetCage.Subscribe(*this, [this](const RewardData& r, engine::Vec3 p) { CreatPetCage(r, p); }));
 }
 
 void DropableManager::OnEnable() { FightStateHub::Instance().AddListener(*this); }
@@ -138,11 +131,13 @@ void DropableManager::CreateCoins(const std::string& total) {
 }
 
 void DropableManager::CreateBox(const RewardData& reward, engine::Vec3 position) {
-    Boxes().Spawn(position.x, position.y, reward, {});
+    if (Boxes().Spawn(position.x, position.y, reward, {}) == nullptr) return;
+    if (IEmotions* emotions = refs_.emotions.Get()) emotions->ShowLike();
 }
 
 void DropableManager::CreatPetCage(const RewardData& reward, engine::Vec3 position) {
-    Cages().Spawn(position.x, position.y, reward, {});
+    if (Cages().Spawn(position.x, position.y, reward, {}) == nullptr) return;
+    if (IEmotions* emotions = refs_.emotions.Get()) emotions->ShowLike();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -15,8 +15,9 @@
 // - Endless mode: side beans alternate from the left and right markers (thrown towards the
 //   middle) every endlessCreatBulletInterval seconds of real time for the run's duration.
 // - Release(drop) hands a drop back to its spawner; a drop no spawner holds is ignored.
-// It answers the battle's hooks for reward beans, refused hits, boxes and cages, and the skill
-// manager's coin batches and the beans' red glow (ISkillDrops, installed by the battle's builder).
+// It answers the battle's asks for reward beans, refused hits, boxes and cages (IDropMaker) and
+// the skill manager's coin batches and the beans' red glow (ISkillDrops), both installed by the
+// battle's builder. A box or cage that arrives asks the hero's emotions (refs' emotions) for Like.
 // A fight-state listener while enabled; the single instance of its type.
 
 #include <cstdint>
@@ -24,11 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/drops/IDropMaker.h"
 #include "battle/drops/ISkillDrops.h"
+#include "battle/emotions/IEmotions.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/fight/IFightStateListener.h"
 #include "foundation/session/RewardData.h"
@@ -48,9 +52,13 @@ struct DropableManagerRefs {
     float edgeWidth = 0.5f;
     engine::Ref<engine::GameObject> DropableContent;  // parent of every drop
     engine::Ref<engine::GameObject> TurnRedEffect;    // full-field effect while beans turn red
+    Seam<IEmotions> emotions;                         // the hero likes each box and cage
 };
 
-class DropableManager : public SingletonComponent<DropableManager>, public IFightStateListener, public ISkillDrops {
+class DropableManager : public SingletonComponent<DropableManager>,
+                        public IFightStateListener,
+                        public IDropMaker,
+                        public ISkillDrops {
 public:
     static constexpr int kMaxBullets = 80;
     static constexpr int kMaxCoins = 20;
@@ -60,14 +68,14 @@ public:
     explicit DropableManager(DropableManagerRefs refs) : refs_(std::move(refs)) {}
 
     // ---- Creating drops.
-    void CreateBullets(int count);
+    void CreateBullets(int count) override;
     void CreateCoins(const std::string& total) override;
     // The bean spawner's red-glow mode on / off.
     void CheckCreateRedEffect() override;
     void CheckDestroyRedEffect() override;
-    void CreateBox(const RewardData& reward, engine::Vec3 position);
-    void CreatPetCage(const RewardData& reward, engine::Vec3 position);
-    void RandomCreateOneBulllet();
+    void CreateBox(const RewardData& reward, engine::Vec3 position) override;
+    void CreatPetCage(const RewardData& reward, engine::Vec3 position) override;
+    void RandomCreateOneBulllet() override;
     void TryCreateOneBulllet(float x, engine::Vec2 force);
     void TryCreateOneBulllet(float x, float y, engine::Vec2 force);
     void Create6RedBullet();
@@ -96,6 +104,8 @@ public:
     float AutoBulletTimer() const { return autoBulletTimer_; }
     bool NextFromLeft() const { return nextFromLeft_; }
     const DropableManagerRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built after the drops.
+    DropableManagerRefs& Refs() { return refs_; }
 
 protected:
     void Init() override;

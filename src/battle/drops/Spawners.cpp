@@ -79,7 +79,6 @@ Dropable* BoxSpawner::Spawn(float x, float y, const RewardData& reward, engine::
     Box* box = TakeItem();
     if (box == nullptr) return nullptr;
     box->Init(reward, x, y);
-    BattleHooks::Instance().showLike.Raise();
     return box;
 }
 
@@ -88,7 +87,6 @@ Dropable* PetCageSpawner::Spawn(float x, float y, const RewardData& reward, engi
     PetCage* cage = TakeItem();
     if (cage == nullptr) return nullptr;
     cage->Init(reward, x, y);
-    BattleHooks::Instance().showLike.Raise();
     return cage;
 }
 

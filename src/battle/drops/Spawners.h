@@ -4,15 +4,16 @@
 //   spawner          drop     template           Spawn's extra        Spawn does
 //   BeanSpawner      Bullet   "Prefabs/Bullet"   forced red or not    see below
 //   CoinSpawner      Coin     "Prefabs/Coin"     coin value (text)    named after the count, placed, Init(value)
-//   BoxSpawner       Box      "Prefabs/Box"      RewardData           Init(reward, x, y), the hero likes it
-//   PetCageSpawner   PetCage  "Prefabs/PetCage"  RewardData           Init(reward, x, y), the hero likes it
+//   BoxSpawner       Box      "Prefabs/Box"      RewardData           Init(reward, x, y)
+//   PetCageSpawner   PetCage  "Prefabs/PetCage"  RewardData           Init(reward, x, y)
 //
 // A bean is made only from mission 1 on (never in the tutorial fights); it is named after the
 // count of beans out before it, and it is red when forced, or, once red beans are unlocked, by
 // the session's critical chance. A forced red bean always glows; while the red-glow mode is on
 // (CheckCreateRedEffect, until CheckDestroyRedEffect) every red bean glows. Each recycle that
 // leaves exactly 39 beans sends the tutorial trigger "firstLessBean40" with value 0.
-// The coin, box and cage spawners ignore the force.
+// The coin, box and cage spawners ignore the force. The drop manager has the hero like every box
+// and cage it spawns.
 
 #include <array>
 #include <string>

@@ -1,21 +1,11 @@
 #include "battle/emotions/EmotionManager.h"
 
-#include "battle/hooks/BattleHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "foundation/stores/PlayerProgress.h"
 #include "foundation/util/DateRandomUtil.h"
 
 namespace bloomhold {
-
-void EmotionManager::Init() {
-    SingletonComponent<EmotionManager>::Init();
-    BattleHooks& hooks = BattleHooks::Instance();
-    striveRequests_ = hooks.showStrive.Subscribe(*this, [this] { ShowStrive(); });
-    clears_ = hooks.emotionPassMission.Subscribe(*this, [this] { PassMission(); });
-    strongRequests_ = hooks.showStrong.Subscribe(*this, [this] { ShowStrong(); });
-    likeRequests_ = hooks.showLike.Subscribe(*this, [this] { ShowLike(); });
-}
 
 void EmotionManager::Update() {
     engine::GameObject* anchor = refs_.emotionTr.Get();

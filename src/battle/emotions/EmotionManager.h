@@ -1,10 +1,10 @@
 #pragma once
 // EmotionManager: short emotion bubbles at the hero's mouth, one at a time from a queue of at
 // most four (a fifth waiting one is dropped). Each bubble shows for the length of the bubble clip
-// in game time. Strive comes after a won boss mission (BattleHooks::showStrive), Strong after a
-// hero upgrade (showStrong), Like when a box or pet cage arrives (showLike), and Happy after a
-// run of 4 to 6 cleared non-boss missions (PassMission, called by every clear through
-// BattleHooks::emotionPassMission).
+// in game time. Strive comes after a won boss mission (the controller), Strong after a hero
+// upgrade (the gun), Like when a box or pet cage arrives (the drop manager), and Happy after a
+// run of 4 to 6 cleared non-boss missions (PassMission, called by the controller at every
+// clear). They reach it through IEmotions seams the battle's builder installs.
 // Every frame the bubble's anchor follows the hero's mouth (the heroMouth seam, the gun, installed
 // by the battle's builder; empty, the anchor stays where it is).
 // If the manager's object is switched off while a bubble shows, the bubble is put away so later
@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "battle/emotions/IEmotions.h"
 #include "battle/hero/IHeroMouth.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "foundation/core/Seam.h"
@@ -41,19 +41,19 @@ struct EmotionManagerRefs {
     Seam<IHeroMouth> heroMouth;  // where the anchor goes: the gun
 };
 
-class EmotionManager : public SingletonComponent<EmotionManager> {
+class EmotionManager : public SingletonComponent<EmotionManager>, public IEmotions {
 public:
     static constexpr std::size_t kMaxQueued = 4;
 
     EmotionManager() = default;
     explicit EmotionManager(EmotionManagerRefs refs) : refs_(std::move(refs)) {}
 
-    void ShowStrive() { Enqueue(EmotionType::Strive); }
+    void ShowStrive() override { Enqueue(EmotionType::Strive); }
     void ShowHappy() { Enqueue(EmotionType::Happy); }
-    void ShowStrong() { Enqueue(EmotionType::Strong); }
-    void ShowLike() { Enqueue(EmotionType::Like); }
+    void ShowStrong() override { Enqueue(EmotionType::Strong); }
+    void ShowLike() override { Enqueue(EmotionType::Like); }
     // A mission was cleared (the stored mission is still the one cleared).
-    void PassMission();
+    void PassMission() override;
 
     const std::deque<EmotionType>& Queue() const { return emotionQueue_; }
     bool IsPlaying() const { return isPlaying_; }
@@ -65,7 +65,6 @@ public:
     EmotionManagerRefs& Refs() { return refs_; }
 
 protected:
-    void Init() override;
     void Update() override;
     void OnDisable() override;
 
@@ -82,10 +81,6 @@ private:
     EmotionType playing_ = EmotionType::Strive;
     std::int32_t happyThreshold_ = 0;
     std::int32_t passCount_ = 0;
-    engine::ScopedSubscription striveRequests_;
-    engine::ScopedSubscription clears_;
-    engine::ScopedSubscription strongRequests_;  // BattleHooks::showStrong: the gun's upgrade
-    engine::ScopedSubscription likeRequests_;    // BattleHooks::showLike: a box or cage spawned
 };
 
 }  // namespace bloomhold

@@ -3,6 +3,7 @@
 #include "UIFrameWork/scene/NullSafe.h"
 #include "battle/controller/GameController.h"
 #include "battle/enemy/EnemyManager.h"
+#include "battle/fly/SpawnMoneyManager.h"
 #include "battle/enemy/EnemyMove.h"
 #include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/BattleSound.h"
@@ -161,7 +162,8 @@ std::string Enemy::SubDamage(const std::string& damage, DamageType damageType) {
         Flash();
     }
     const int order = meshRenderer_ ? meshRenderer_->SortingOrder() : baseSortingOrder_;
-    Hooks().showDamage.Raise(loss, PositionOr(refs_.damageTr, transform().Position()), order, damageType);
+    if (IDamageNumbers* numbers = manager_ ? manager_->Refs().damageNumbers.Get() : nullptr)
+        numbers->ShowDamage(loss, PositionOr(refs_.damageTr, transform().Position()), order, damageType);
     return loss;
 }
 
@@ -292,24 +294,30 @@ void Enemy::PlayDeath() {
     Flash();
 }
 
+void Enemy::SetManager(EnemyManager& manager) { manager_ = &manager; }
+
 void Enemy::DropRewards() {
     if (coinReward_ != "0") {
         const std::string coins = coinReward_;
-        Hooks().SpawnCoin(transform().Position() + engine::Vec3(0.0f, 2.0f, 0.0f),
-                          [coins] { PlayerProgress::Instance().AddCoin(coins); });
+        auto arrive = [coins] { PlayerProgress::Instance().AddCoin(coins); };
+        if (SpawnMoneyManager* flights = manager_ ? manager_->Refs().coinFlights.Get() : nullptr)
+            flights->SpawnCoinOverField(transform().Position() + engine::Vec3(0.0f, 2.0f, 0.0f), arrive);
+        else
+            arrive();  // without a fly-in the coins arrive at once, so none is lost
     }
     if (!dropReward_) return;
     const RewardData reward = *dropReward_;
     dropReward_.reset();
+    IDropMaker* drops = manager_ ? manager_->Refs().drops.Get() : nullptr;
     const engine::Vec3 foot = HitFootPos();
     if (reward.rewardType == "hormone") {
         PlayerProgress::Instance().HormoneMissionLastTime.SetValue(engine::WallClock::NowLocal().ToText());
         PlayBattleSound("hormonedrop");
-        Hooks().createBox.Raise(reward, foot);
+        if (drops != nullptr) drops->CreateBox(reward, foot);
     } else if (reward.rewardType == "pet") {
-        Hooks().createPetCage.Raise(reward, foot);
+        if (drops != nullptr) drops->CreatPetCage(reward, foot);
     } else {
-        Hooks().createBox.Raise(reward, foot);
+        if (drops != nullptr) drops->CreateBox(reward, foot);
         PlayBattleSound("boxdrop");
     }
 }

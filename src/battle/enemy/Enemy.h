@@ -38,6 +38,7 @@ class Text;
 
 namespace bloomhold {
 
+class EnemyManager;
 class EnemyMove;
 
 // The parts of a zombie's object template, set by its builder.
@@ -111,6 +112,8 @@ public:
 
     // Walks right (true) or left at spawn; set by the manager before every Init.
     bool IsReverse = true;
+    // The manager whose refs the zombie calls (damage numbers, coin flights, drops); set at spawn.
+    void SetManager(EnemyManager& manager);
 
     const EnemyRefs& Parts() const { return refs_; }
     engine::GameObject* PosPet() const { return refs_.posPet.Get(); }
@@ -138,6 +141,7 @@ private:
     void SetPhysics(bool on);
 
     EnemyRefs refs_;
+    engine::Ref<EnemyManager> manager_;
     engine::Ref<engine::Renderer> meshRenderer_;
     engine::Ref<engine::GameObject> bloodPosTr_;
     std::optional<EnemyInfo> enemyInfo_;

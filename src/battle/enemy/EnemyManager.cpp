@@ -8,7 +8,6 @@
 #include "UIFrameWork/manager/UIManager.h"
 #include "battle/controller/GameController.h"
 #include "battle/enemy/Enemy.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/util/ProfileScope.h"
 #include "engine/core/GameObject.h"
 #include "foundation/bignum/BigNumberUtil.h"
@@ -25,8 +24,6 @@ namespace bloomhold {
 namespace {
 
 using BN = BigNumberUtil;
-
-BattleHooks& Hooks() { return BattleHooks::Instance(); }
 
 }  // namespace
 
@@ -134,7 +131,7 @@ void EnemyManager::SubDamage(const std::string& damage, std::int32_t enemyId, Da
     Enemy* enemy = nullptr;
     if (enemyId >= 0 && GetGameStateValue() == GameState::Fighting && !BN::LessThan(curBlood_, "1")) enemy = GetEnemy(enemyId);
     if (enemy == nullptr) {
-        Hooks().randomCreateOneBullet.Raise();  // a shot at nothing is not lost
+        if (IDropMaker* drops = refs_.drops.Get()) drops->RandomCreateOneBulllet();  // a shot at nothing is not lost
         return;
     }
     const std::string loss = enemy->SubDamage(damage, damageType);

@@ -11,6 +11,8 @@
 // Guarantees at the edges: the pool is never smaller than the live zombies' total, so
 // a mission always ends; a wave that spawns nothing is logged and succeeds; at most one
 // damage-over-time routine and one kidnap timer run; the zombie orderings are strict.
+// What it and its zombies ask of other battle parts goes through its refs, filled by the
+// battle's builder; an empty seam or ref asks nothing (a carried pet is then not loaded).
 // A fight-state listener while enabled; the single instance of its type.
 
 #include <cstdint>
@@ -19,12 +21,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/damage/IDamageNumbers.h"
+#include "battle/drops/IDropMaker.h"
 #include "battle/enemy/DamageType.h"
 #include "battle/enemy/WaveSplit.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "battle/pets/IBattlePets.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/fight/IFightStateListener.h"
 #include "foundation/session/RewardData.h"
@@ -33,6 +39,19 @@
 namespace bloomhold {
 
 class Enemy;
+class SpawnMoneyManager;
+
+// The battle parts the manager and its zombies call.
+struct EnemyManagerRefs {
+    // A refused hit's bean; a zombie's gift box or pet cage.
+    Seam<IDropMaker> drops;
+    // The number of every hit a zombie takes.
+    Seam<IDamageNumbers> damageNumbers;
+    // A dead zombie's coins fly to the counter (without it they arrive at once).
+    engine::Ref<SpawnMoneyManager> coinFlights;
+    // The pet a kidnap zombie carries.
+    Seam<IBattlePets> pets;
+};
 
 // A zombie's instance id and position, for the ordering by x.
 struct EnemyPosEntry {
@@ -42,6 +61,9 @@ struct EnemyPosEntry {
 
 class EnemyManager : public SingletonComponent<EnemyManager>, public IFightStateListener {
 public:
+    EnemyManager() = default;
+    explicit EnemyManager(EnemyManagerRefs refs) : refs_(std::move(refs)) {}
+
     // Raised after every landed hit with the pool's hit points left and at the start.
     engine::Event<const std::string&, const std::string&> OnEnemyHited;
 
@@ -110,6 +132,10 @@ public:
     // Counts real seconds toward the next kidnap; a running count is replaced.
     void StartKidnapTimer(bool first);
 
+    const EnemyManagerRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built after the manager.
+    EnemyManagerRefs& Refs() { return refs_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -133,6 +159,7 @@ private:
     engine::Routine DamageOverTimeRoutine();
     engine::Routine KidnapTimerRoutine();
 
+    EnemyManagerRefs refs_;
     std::int32_t nextEnemyId_ = 1;
     std::map<std::int32_t, engine::Ref<Enemy>> aliveEnemies_;
     // The drawing order worked out each frame: height read once, then id.

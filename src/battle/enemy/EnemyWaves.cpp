@@ -7,8 +7,8 @@
 #include "battle/controller/GameController.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/enemy/EnemyManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/PlatformCalls.h"
+#include "battle/pets/Pet.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/WallClock.h"
@@ -182,10 +182,11 @@ Enemy* EnemyManager::SpawnEnemy(std::int32_t typeId, const std::string& hp, bool
     Enemy* enemy = TakeEnemyFromPool(info);
     if (enemy == nullptr) return nullptr;
     enemy->IsReverse = walksRight;
+    enemy->SetManager(*this);
     if (typeId == tables.kidnapConfig.kidnapEnemyID) {
         kidnapPetId_ = PetCollection::Instance().PickTrialPet();
-        if (engine::GameObject* figure = BattleHooks::Instance().LoadPet(kidnapPetId_))
-            if (engine::GameObject* anchor = enemy->PosPet()) CommonUtil::SetParentAndReset(*figure, anchor, true);
+        if (Pet* pet = refs_.pets ? refs_.pets->LoadPet(kidnapPetId_) : nullptr)
+            if (engine::GameObject* anchor = enemy->PosPet()) CommonUtil::SetParentAndReset(pet->gameObject(), anchor, true);
     }
     enemy->Init(nextEnemyId_, hp, isBoss, point, info, coins);
     if (reward) enemy->RegisterDropBoxInfo(*reward);

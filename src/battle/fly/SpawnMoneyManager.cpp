@@ -1,21 +1,14 @@
 #include "battle/fly/SpawnMoneyManager.h"
 
 #include "battle/fly/SpawnMoney.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/ui/FieldPoints.h"
 #include "engine/core/GameObject.h"
 #include "foundation/sound/SoundController.h"
 
 namespace bloomhold {
 
-void SpawnMoneyManager::Init() {
-    SingletonComponent<SpawnMoneyManager>::Init();
-    coinFlights_ = BattleHooks::Instance().spawnCoin.Subscribe(
-        *this, [this](engine::Vec3 position, const std::function<void()>& onArrive, bool& taken) {
-            if (taken) return;
-            taken = true;
-            SpawnCoin(battle_ui::FieldPointOver(position), onArrive);
-        });
+void SpawnMoneyManager::SpawnCoinOverField(engine::Vec3 fieldPosition, std::function<void()> onDone) {
+    SpawnCoin(battle_ui::FieldPointOver(fieldPosition), std::move(onDone));
 }
 
 void SpawnMoneyManager::SpawnCoin(engine::Vec3 position, std::function<void()> onDone) {

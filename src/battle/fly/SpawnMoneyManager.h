@@ -1,9 +1,10 @@
 #pragma once
 // SpawnMoneyManager: starts the currency bursts and lights the counters. SpawnCoin(position,
 // onDone) plays DropCoin and bursts five coin icons (clamped by the burst's settings) from the
-// point to the coin counter; onDone runs once when the burst is over. It answers the zombies'
-// coin flights (BattleHooks::spawnCoin), so a zombie's coins are added exactly once, when its
-// burst ends; that burst starts at the field point the screen shows over the zombie. Without a burst builder onDone runs at once, so no reward is lost.
+// point to the coin counter; onDone runs once when the burst is over. Without a burst builder
+// onDone runs at once, so no reward is lost. SpawnCoinOverField does the same for a zombie
+// (through the enemy manager's coinFlights ref): its burst starts at the field point the screen
+// shows over it, and its coins are added exactly once, when the burst ends.
 // ShowEffect(kind) lights a counter's highlight for two seconds of real time: 1 coin, 2 star,
 // 3 diamond, other values nothing. The count left is shared: a second call restarts it at 2
 // while both routines keep counting it down.
@@ -44,20 +45,17 @@ public:
     explicit SpawnMoneyManager(SpawnMoneyManagerRefs refs) : refs_(std::move(refs)) {}
 
     void SpawnCoin(engine::Vec3 position, std::function<void()> onDone);
+    void SpawnCoinOverField(engine::Vec3 fieldPosition, std::function<void()> onDone);
     void ShowEffect(std::int32_t kind);
 
     float HighlightLeft() const { return highlightLeft_; }
     const SpawnMoneyManagerRefs& Refs() const { return refs_; }
-
-protected:
-    void Init() override;
 
 private:
     engine::Routine HighlightRoutine(engine::Ref<engine::GameObject> highlight);
 
     SpawnMoneyManagerRefs refs_;
     float highlightLeft_ = 0.0f;
-    engine::ScopedSubscription coinFlights_;
 };
 
 }  // namespace bloomhold

@@ -9,7 +9,6 @@
 #include "battle/drops/DropableManager.h"
 #include "battle/enemy/EnemyManager.h"
 #include "battle/hero/Player.h"
-#include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -214,7 +213,7 @@ void Gun::PlayChangeDisplayEffect() {
 
 void Gun::Upgrade() {
     if (Player* figure = ActivePlayer()) figure->PlayUpgradeAni();
-    BattleHooks::Instance().showStrong.Raise();
+    if (IEmotions* emotions = refs_.emotions.Get()) emotions->ShowStrong();
 }
 
 void Gun::Replication() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/beans/BulletFlame.h"
+#include "battle/emotions/IEmotions.h"
 #include "battle/hero/IHeroClones.h"
 #include "battle/hero/IHeroMouth.h"
 #include "foundation/stores/IHeroFigure.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "foundation/core/Seam.h"
 #include "foundation/core/SingletonComponent.h"
 #include "foundation/pools/ComponentPool.h"
 #include "foundation/pools/SceneObjectPool.h"
@@ -57,6 +59,8 @@ struct GunRefs {
     engine::Ref<engine::ParticleSystem> replicationEffect;
     float bulletSpeed = 30.0f;
     float bulletAccletion = 10.0f;
+    // The hero's Strong bubble at every upgrade; installed by the battle's builder.
+    Seam<IEmotions> emotions;
 };
 
 class Gun : public SingletonComponent<Gun>, public IHeroClones, public IHeroMouth, public IHeroFigure {
@@ -92,6 +96,8 @@ public:
     const SceneObjectPool& BombPool() const { return bombPool_; }
     const SceneObjectPool& RedBombPool() const { return redBombPool_; }
     const GunRefs& Refs() const { return refs_; }
+    // The builder installs the seams to parts built after the gun.
+    GunRefs& Refs() { return refs_; }
 
 protected:
     void Init() override;

@@ -21,16 +21,4 @@ bool BattleHooks::CanShowRateWindow(std::int32_t position) {
     return yes;
 }
 
-engine::GameObject* BattleHooks::LoadPet(std::int32_t petId) {
-    engine::GameObject* figure = nullptr;
-    loadPet.Raise(petId, figure);
-    return figure;
-}
-
-void BattleHooks::SpawnCoin(engine::Vec3 position, const std::function<void()>& onArrive) {
-    bool taken = false;
-    spawnCoin.Raise(position, onArrive, taken);
-    if (!taken && onArrive) onArrive();
-}
-
 }  // namespace bloomhold

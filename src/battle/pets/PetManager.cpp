@@ -46,13 +46,6 @@ const ProcessReset kForgetPlacement{[] {
 
 void PetManager::Init() {
     SingletonComponent<PetManager>::Init();
-    BattleHooks& hooks = BattleHooks::Instance();
-    hooks.destroyAllPets.Subscribe(*this, [this] { DestroyAllPet(); });
-    hooks.destroyAllTempPets.Subscribe(*this, [this](bool openSale) { DestoryAllTempPet(openSale); });
-    hooks.hideAllPets.Subscribe(*this, [this] { HideAllPet(); });
-    hooks.loadPet.Subscribe(*this, [this](std::int32_t petId, engine::GameObject*& figure) {
-        if (Pet* pet = LoadPet(petId)) figure = &pet->gameObject();
-    });
 }
 
 void PetManager::OnEnable() { FightStateHub::Instance().AddListener(*this); }

@@ -13,9 +13,9 @@
 // open) and "PetManagerForAdaptingNewVersion" (1 once the layout migration ran).
 //
 // Of the fight states only Idle acts: it places every stored pet. A fight-state listener while
-// enabled; it answers the battle's pet hooks (LoadPet, DestroyAllPet, DestoryAllTempPet,
-// HideAllPet) until it is destroyed, and the skill manager's aura (IPetSpeedUp, installed by the
-// battle's builder). The single instance of its type.
+// enabled; it answers the controller's and the zombies' asks (IBattlePets: LoadPet,
+// DestroyAllPet, DestoryAllTempPet, HideAllPet) and the skill manager's aura (IPetSpeedUp),
+// both installed by the battle's builder. The single instance of its type.
 //
 // At the edges: a pet whose template is missing is logged with its id and the other
 // pets are still placed; a slot outside 1..6 in the stored data is logged and left alone;
@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/pets/IBattlePets.h"
 #include "battle/pets/IPetSpeedUp.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -59,7 +60,7 @@ struct PetManagerRefs {
 
 enum class PetMoveState { Null = 0, Up = 1, Down = 2 };
 
-class PetManager : public SingletonComponent<PetManager>, public IFightStateListener, public IPetSpeedUp {
+class PetManager : public SingletonComponent<PetManager>, public IFightStateListener, public IBattlePets, public IPetSpeedUp {
 public:
     // Sorting orders of a pet's figure on slots 1..6 when placed, and after a swap.
     static constexpr std::array<int, kPetSlotCount> kPlacingOrder{-3, -2, -1, 1, 2, 3};
@@ -90,14 +91,14 @@ public:
     void UpTempPet(std::int32_t petId);
     // Ends every trial pet: gone from the field and from the collection; then the sale opens
     // (openSale) or closes.
-    void DestoryAllTempPet(bool openSale);
+    void DestoryAllTempPet(bool openSale) override;
     // Removes every pet and every pet ownership.
-    void DestroyAllPet();
+    void DestroyAllPet() override;
     // Hides every pet (the rebirth); the stored slots and badges stay.
-    void HideAllPet();
+    void HideAllPet() override;
     // A new pet object from the pet's template, under the loader's default parent, or nullptr
     // with an error when the pet has no row; the loader throws for a missing template.
-    Pet* LoadPet(std::int32_t petId);
+    Pet* LoadPet(std::int32_t petId) override;
     // The pets' attack-speed skill: auras of the placed pets shown / hidden.
     void SpeedUp() override;
     void CancelSpeedUp() override;

@@ -1,4 +1,6 @@
 #include "battle/scene/BattleScene.h"
+
+#include "battle/scene/BattleCalls.h"
 #include "battle/scene/SceneParts.h"
 
 #include <memory>
@@ -219,7 +221,8 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     out.skills = BuildSkillScene(root, SkillOptions(out.controller->Refs()));
     InstallSkillSeams(out.skills, out.hero, out.pets);
     // Hits show their numbers from the first fight on.
-    Child(root, "DamageTxtManager", {}).AddComponent<DamageTxtManager>();
+    out.damageNumbers = &Child(root, "DamageTxtManager", {}).AddComponent<DamageTxtManager>();
+    ConnectBattleCalls(out);
 
     root.SetActive(true);
     return out;

@@ -20,7 +20,8 @@
 //     SkillManager, DamageFlower, SpawnMoneyManager, the counters' highlights,
 //     WatchVideoAddCoinRateManager, EmotionManager                   (skills/SkillScene.h)
 //
-// Every zombie template of the loaded tables and their death effects are registered first.
+// Every zombie template of the loaded tables and their death effects are registered first; once
+// every part stands, each caller is given the parts it calls (BattleCalls.h).
 // The tree is built inactive and switched on at the end, so every part is in place before
 // the first creation callback.
 
@@ -38,6 +39,7 @@ class SpriteRenderer;
 
 namespace bloomhold {
 
+class DamageTxtManager;
 class EdgeContent;
 class EnemyManager;
 class GameController;
@@ -61,6 +63,7 @@ struct BattleScene {
     HeroScene hero;  // the hero, the magazine, the drops and the touch surface
     PetScene pets;   // the pet slots and the screen borders of pet bullets
     SkillScene skills;  // skill effects, the flower, fly-ins, video boosts, emotion bubbles
+    engine::Ref<DamageTxtManager> damageNumbers;
 };
 
 // Clip lengths of the overlays, in seconds (they time the rebirth, dying and curtain steps).

@@ -5,7 +5,6 @@
 
 #include "UIFrameWork/scene/NullSafe.h"
 #include "battle/enemy/EnemyManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/skills/DamageSkill.h"
 #include "battle/skills/PercentageDamage.h"
 #include "engine/animation/Animator.h"
@@ -42,11 +41,6 @@ float* PetEntry(std::unordered_map<std::int32_t, float>& byId, std::int32_t petI
 }
 
 }  // namespace
-
-void SkillManager::Init() {
-    SingletonComponent<SkillManager>::Init();
-    bossStopRequests_ = BattleHooks::Instance().playBossStopAni.Subscribe(*this, [this](float s) { PlayBossStopAni(s); });
-}
 
 bool SkillManager::ApplyPlayerSkill(std::string_view typeName, float value, engine::Vec2 position, std::int32_t petId) {
     const std::optional<SkillEffectType> type = ParseOrLog(typeName);
@@ -108,7 +102,7 @@ void SkillManager::Apply(SkillEffectType type, float value, engine::Vec2 positio
             break;
         case SkillEffectType::FillBullet: {
             const auto beans = static_cast<std::int32_t>(std::ceil(value));
-            if (beans > 0) BattleHooks::Instance().createBullets.Raise(beans);
+            if (IDropMaker* drops = refs_.drops.Get(); drops != nullptr && beans > 0) drops->CreateBullets(beans);
             break;
         }
         case SkillEffectType::Blood: FireBlood(position, value); break;

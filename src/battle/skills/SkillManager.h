@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/drops/IDropMaker.h"
 #include "battle/drops/ISkillDrops.h"
 #include "battle/hero/IHeroClones.h"
 #include "battle/pets/IPetSpeedUp.h"
@@ -56,6 +57,7 @@ struct SkillManagerRefs {
     Seam<IHeroClones> heroClones;    // Replication's clones: the gun
     Seam<ISkillDrops> skillDrops;    // RewardCoin's coins, CriticalDamagePlus's red glow: the drops
     Seam<IPetSpeedUp> petSpeedUp;    // PetAttackSpeedPlus's aura: the pet manager
+    Seam<IDropMaker> drops;          // FillBullet's beans: the drops
 };
 
 class SkillManager : public SingletonComponent<SkillManager> {
@@ -98,9 +100,6 @@ public:
     // The builder installs the seams to parts built beside the skills.
     SkillManagerRefs& Refs() { return refs_; }
 
-protected:
-    void Init() override;
-
 private:
     void ApplySpeedUp(float value);
     void UnApplySpeedUp(float value);
@@ -117,7 +116,6 @@ private:
     engine::RoutineHandle countdownRoutine_;
     engine::RoutineHandle animationRoutine_;
     engine::InvokeHandle pendingEndStep_;
-    engine::ScopedSubscription bossStopRequests_;
 };
 
 }  // namespace bloomhold
