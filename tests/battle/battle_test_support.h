@@ -23,6 +23,7 @@
 #include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/IBattleQuests.h"
 #include "battle/hooks/IGuideTriggers.h"
+#include "battle/hooks/IRatePrompt.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/assets/TextAssets.h"
@@ -148,6 +149,18 @@ inline void RecordDamageNumbers(engine::Scene& scene, bloomhold::EnemyManager& e
     bloomhold::Seam<bloomhold::IDamageNumbers>& seam = enemies.Refs().damageNumbers;
     seam.Install(scene.CreateObject("DamageNumbersRecorder").AddComponent<DamageNumbersRecorder>(std::move(record), seam));
 }
+
+// The rating prompt's seam, answered for a test: every position may show; each one the prompt
+// opens for is logged into its HookLog.
+class RatePromptStandIn final : public engine::Component, public bloomhold::IRatePrompt {
+public:
+    explicit RatePromptStandIn(HookLog& log) : log_(&log) {}
+    bool CanShowRateWindow(std::int32_t) override { return true; }
+    void SetRatePos(std::int32_t position) override { log_->ratePositions.push_back(position); }
+
+private:
+    HookLog* log_;
+};
 
 class BattleTest : public ::testing::Test {
 protected:
@@ -285,8 +298,7 @@ private:
         bloomhold::BattleHooks& h = bloomhold::BattleHooks::Instance();
         h.guide.Install(Scene().CreateObject("GuideTriggersStandIn").AddComponent<GuideTriggersStandIn>(hooks));
         platform_test::InstallGuideStandIn(Scene(), hooks.guiding);
-        subs_.emplace_back(h.rateCanShow.Subscribe([](int, bool& yes) { yes = true; }));
-        subs_.emplace_back(h.rateSetPosition.Subscribe([this](int p) { hooks.ratePositions.push_back(p); }));
+        h.rate.Install(Scene().CreateObject("RatePromptStandIn").AddComponent<RatePromptStandIn>(hooks));
         h.quests.Install(Scene().CreateObject("QuestsStandIn").AddComponent<QuestsStandIn>(hooks));
     }
 

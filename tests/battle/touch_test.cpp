@@ -94,7 +94,7 @@ TEST_F(TouchTest, AFingerHeldStillPicksABeanThatLandsUnderIt) {
 TEST_F(TouchTest, AGuideStepBeginningLetsGoOfThePressUntilTheNextTouch) {
     BuildField();
     Finger().PressWorld({2.0f, -5.0f, 0.0f}, Camera());
-    bloomhold::BattleHooks::Instance().guideBegin.Raise();
+    Touch().OnGuideBegin();  // as the tutorial calls it when a step begins
     EXPECT_FALSE(Touch().IsPressed());
     Bullet& bean = BeanAt(2.0f, -5.0f);
     Runner().Step(2);

@@ -1,6 +1,8 @@
 #include "app/scene/GameScene.h"
 
 #include "app/scene/GamePlaceholders.h"
+#include "battle/touch/FightTouch.h"
+#include "screens/guide/GuideManager.h"
 #include "debug/scene/DebugPanelScene.h"
 #include "meta/scene/MetaScene.h"
 #include "meta/scene/MetaWindows.h"
@@ -16,6 +18,8 @@ GameScene BuildGameScene(engine::Scene& scene) {
     options.coinTr = game.ui.coinTr;
     options.diamondTr = game.ui.diamondTr;
     game.battle = BuildBattleScene(scene, options);
+    // A guide step beginning lets go of the fight touch's press.
+    if (GuideManager* guide = game.ui.guide.Get()) guide->Refs().fightTouch = game.battle.hero.fightTouch;
     BuildMetaScene(scene);  // the quest manager
     game.debugPanel = BuildDebugPanel(scene);
     return game;

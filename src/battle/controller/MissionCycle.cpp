@@ -94,7 +94,7 @@ void GameController::Clear() {
 }
 
 void GameController::ShowRateWindow(std::int32_t position) {
-    Hooks().rateSetPosition.Raise(position);
+    if (IRatePrompt* prompt = Hooks().rate.Get()) prompt->SetRatePos(position);
     UI()->ShowWindow(WindowName::RateWindow);
 }
 

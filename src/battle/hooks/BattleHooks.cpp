@@ -16,9 +16,8 @@ void BattleHooks::CheckGuideResume() {
 bool BattleHooks::IsGuiding() const { return PlatformHooks::Instance().IsGuiding(); }
 
 bool BattleHooks::CanShowRateWindow(std::int32_t position) {
-    bool yes = false;
-    rateCanShow.Raise(position, yes);
-    return yes;
+    IRatePrompt* prompt = rate.Get();
+    return prompt != nullptr && prompt->CanShowRateWindow(position);
 }
 
 }  // namespace bloomhold

@@ -2,7 +2,6 @@
 
 #include "battle/drops/Dropable.h"
 #include "battle/drops/DropableManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -15,7 +14,6 @@ namespace bloomhold {
 void FightTouch::Start() {
     touchEffectPool_.creator = [this] { return CreateTouchEffect(); };
     hitEffectPool_.creator = [this] { return CreateHitEffect(); };
-    guideBegin_ = BattleHooks::Instance().guideBegin.Subscribe(*this, [this] { CancelPress(); });
 }
 
 engine::GameObject* FightTouch::CreateTouchEffect() { return engine::Instantiate(refs_.touchEffectPrefab, &gameObject()); }

@@ -41,6 +41,9 @@ public:
     void OnPointerUp(engine::PointerEventData& e) override;
 
     bool IsPressed() const { return isPressed_; }
+    // A guide step began (the tutorial calls it through its fightTouch ref): the press is let
+    // go until the next touch-down.
+    void OnGuideBegin() { isPressed_ = false; }
     const SceneObjectPool& TouchEffectPool() const { return touchEffectPool_; }
     const SceneObjectPool& HitEffectPool() const { return hitEffectPool_; }
 
@@ -55,7 +58,6 @@ private:
     void PlayHitEffect(engine::Vec2 point);
     void PlayEffect(SceneObjectPool& pool, engine::Vec2 point, const char* recycleName);
     void CheckShowGuideHand();
-    void CancelPress() { isPressed_ = false; }
     engine::GameObject* CreateTouchEffect();
     engine::GameObject* CreateHitEffect();
     static engine::Vec3 ToField(engine::Vec2 screen);
@@ -64,7 +66,6 @@ private:
     SceneObjectPool touchEffectPool_;
     SceneObjectPool hitEffectPool_;
     bool isPressed_ = false;
-    engine::ScopedSubscription guideBegin_;
 };
 
 }  // namespace bloomhold

@@ -1,7 +1,6 @@
 #include "meta/popups/RateWindow.h"
 
 #include "UIFrameWork/manager/UIManager.h"
-#include "battle/hooks/BattleHooks.h"
 #include "battle/hooks/BattleSound.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -57,15 +56,6 @@ bool RateWindow::CanShowRateWindow(std::int32_t position) {
 std::int32_t RateWindow::RatePos() { return RateRun::Instance().ratePos; }
 
 void RateWindow::SetRatePos(std::int32_t position) { RateRun::Instance().ratePos = position; }
-
-void RateWindow::Init(engine::TimeMode updateMode) {
-    UIBaseWindow::Init(updateMode);
-    BattleHooks& hooks = BattleHooks::Instance();
-    canShow_ = hooks.rateCanShow.Subscribe(*this, [](std::int32_t position, bool& yes) {
-        yes = CanShowRateWindow(position);
-    });
-    setPosition_ = hooks.rateSetPosition.Subscribe(*this, [](std::int32_t position) { SetRatePos(position); });
-}
 
 void RateWindow::Awake() {
     UIBaseWindow::Awake();

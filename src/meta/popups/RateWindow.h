@@ -9,8 +9,8 @@
 //   so one position is never offered twice, even when the app ends with the prompt up.
 // - The prompt opens at most once per run: once it has been opened, CanShowRateWindow answers
 //   false for every position until the app starts again.
-// It answers the battle's rating hooks (BattleHooks::rateCanShow, rateSetPosition) from the
-// moment the window manager registers it.
+// The battle asks CanShowRateWindow and SetRatePos through BattleHooks::rate, answered by
+// RatePrompt (RatePrompt.h).
 
 #include <cstdint>
 #include <vector>
@@ -55,7 +55,6 @@ public:
     static std::int32_t RatePos();
     static void SetRatePos(std::int32_t position);
 
-    void Init(engine::TimeMode updateMode) override;
     void Show() override;
     void Hide() override;
 
@@ -74,8 +73,6 @@ private:
     RateWindowRefs refs_;
     std::int32_t rating_ = 0;
     PopupPause pause_;
-    engine::ScopedSubscription canShow_;
-    engine::ScopedSubscription setPosition_;
 };
 
 }  // namespace bloomhold

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/stores/StoreHooks.h"
+#include "meta/popups/RatePrompt.h"
 #include "meta/quest/QuestManager.h"
 #include "screens/hooks/ScreenHooks.h"
 
@@ -22,6 +23,9 @@ void BuildMetaScene(engine::Scene& scene) {
     StoreHooks& stores = StoreHooks::Instance();
     if (!stores.questGains) stores.questGains.Install(quests);
     if (!stores.claimableQuests) stores.claimableQuests.Install(quests);
+    // The rating prompt's answers for the mission cycle; the first one stays.
+    RatePrompt& prompt = scene.CreateObject("RatePrompt").AddComponent<RatePrompt>();
+    if (!BattleHooks::Instance().rate) BattleHooks::Instance().rate.Install(prompt);
 }
 
 }  // namespace bloomhold

@@ -8,6 +8,7 @@
 #include "battle/controller/GameController.h"
 #include "battle/drops/DropableManager.h"
 #include "battle/hooks/BattleHooks.h"
+#include "battle/touch/FightTouch.h"
 #include "battle/skills/SkillManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -134,7 +135,7 @@ void GuideManager::ResumeGuide() {
 
 void GuideManager::RaiseGuideBegin() {
     OnGuideBegin().Raise();
-    BattleHooks::Instance().guideBegin.Raise();
+    if (FightTouch* touch = refs_.fightTouch.Get()) touch->OnGuideBegin();
 }
 
 void GuideManager::EnterGuideMode() {

@@ -14,8 +14,9 @@
 // step when its first row allows resuming.
 //
 // Wiring: BuildGuideScene installs the first manager in the battle hooks' guide seam (trigger
-// keys, resuming) and the platform hooks' one (whether a step runs); OnGuideBegin also raises
-// the battle hooks' guideBegin. The events themselves live in GuideSignals.
+// keys, resuming) and the platform hooks' one (whether a step runs); when a step begins the
+// fight touch (refs' fightTouch, set by the game scene's builder) lets go of its press. The
+// events themselves live in GuideSignals.
 //
 // A step's completion runs once: a second completion of the same step (a stale overlay press,
 // a late claim) does nothing. A step whose overlay finds no window or button to point at (a
@@ -49,6 +50,7 @@ class GameObject;
 
 namespace bloomhold {
 
+class FightTouch;
 class GuidePlacePet;
 class GuideWindow;
 class TalkDisplay;
@@ -74,6 +76,9 @@ struct GuideManagerRefs {
     engine::Ref<GuidePlacePet> guidePlacePet;
     // Moves the tutorial above the top layer (true) or back right above the popups (false).
     std::function<void(bool)> coverTopWindows;
+    // Lets go of its press when a step begins; the game scene's builder sets it once the
+    // battle stands (empty: nothing to let go).
+    engine::Ref<FightTouch> fightTouch;
 };
 
 // The game actions the tutorial's operations and end operations call. Defaults reach the
@@ -114,6 +119,8 @@ public:
     GuideWindow* CurrentGuideWindow() const { return currentGuideWindow_.Get(); }
     TalkDisplay* CurrentTalk() const { return currentTalk_.Get(); }
     const GuideManagerRefs& Refs() const { return refs_; }
+    // The builder sets the refs to parts built after the tutorial.
+    GuideManagerRefs& Refs() { return refs_; }
     GuideWindow* Overlay(std::string_view name) const;
 
     GuideActions actions = GuideActions::Game();

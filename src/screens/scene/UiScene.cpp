@@ -71,7 +71,7 @@ UiScene BuildUiScene(engine::Scene& scene, const UiRootOptions& options) {
         }
     }
     BuildTipsLayer(built.ui);   // the quest banners and tips, above the popups
-    BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
+    built.guide = BuildGuideScene(built.ui);  // the tutorial's panels and overlays, above the popups
     BuildScreenAdaptation(built.ui);  // the banner's room, laid out once loading is over
     BuildSpotlightLayer(built.ui);    // the spotlight guide, above everything
     ActivateUiRoot(built.ui);

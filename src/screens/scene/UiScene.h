@@ -18,11 +18,14 @@ class Scene;
 
 namespace bloomhold {
 
+class GuideManager;
+
 struct UiScene {
     UiRoot ui;
     // The main screen's coin and diamond counters: where the currency fly-ins land.
     engine::Ref<engine::GameObject> coinTr;
     engine::Ref<engine::GameObject> diamondTr;
+    engine::Ref<GuideManager> guide;  // the tutorial (BuildGuideScene)
 };
 
 // Registers the window templates (again, harmlessly, on a second call).
