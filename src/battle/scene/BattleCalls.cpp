@@ -43,7 +43,14 @@ void ConnectBattleCalls(BattleScene& battle) {
         refs.coinFlights = battle.skills.spawnMoney;
         InstallIf(refs.pets, pets);
     }
-    if (SkillManager* skills = battle.skills.skillManager.Get()) InstallIf(skills->Refs().drops, drops);
+    if (SkillManager* skills = battle.skills.skillManager.Get()) {
+        SkillManagerRefs& refs = skills->Refs();
+        InstallIf(refs.drops, drops);
+        InstallIf(refs.heroClones, battle.hero.gun);
+        InstallIf(refs.skillDrops, drops);
+        InstallIf(refs.petSpeedUp, pets);
+    }
+    if (EmotionManager* bubbles = emotions.Get()) InstallIf(bubbles->Refs().heroMouth, battle.hero.gun);
     if (Gun* gun = battle.hero.gun.Get()) InstallIf(gun->Refs().emotions, emotions);
     if (DropableManager* dropMaker = drops.Get()) InstallIf(dropMaker->Refs().emotions, emotions);
 }

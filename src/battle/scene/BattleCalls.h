@@ -8,7 +8,9 @@
 //                         skills, videoBoosts           SkillManager, WatchVideoAddCoinRateManager
 //   EnemyManager (and     drops, damageNumbers,         DropableManager, DamageTxtManager,
 //   its zombies)          coinFlights, pets             SpawnMoneyManager, PetManager
-//   SkillManager          drops                         DropableManager
+//   SkillManager          drops, skillDrops             DropableManager
+//                         heroClones, petSpeedUp        Gun, PetManager
+//   EmotionManager        heroMouth                     Gun
 //   Gun                   emotions                      EmotionManager
 //   DropableManager       emotions                      EmotionManager
 

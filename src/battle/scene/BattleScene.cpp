@@ -15,7 +15,6 @@
 #include "UIFrameWork/adapt/CameraScaler.h"
 #include "battle/scene/BattleLayout.h"
 #include "battle/scene/EnemyTemplates.h"
-#include "battle/scene/SkillSeams.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -219,7 +218,6 @@ BattleScene BuildBattleScene(engine::Scene& scene, const BattleSceneOptions& opt
     out.hero = BuildHeroScene(root, mainCamera);
     out.pets = BuildPetScene(root);
     out.skills = BuildSkillScene(root, SkillOptions(out.controller->Refs()));
-    InstallSkillSeams(out.skills, out.hero, out.pets);
     // Hits show their numbers from the first fight on.
     out.damageNumbers = &Child(root, "DamageTxtManager", {}).AddComponent<DamageTxtManager>();
     ConnectBattleCalls(out);

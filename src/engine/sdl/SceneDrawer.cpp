@@ -447,7 +447,6 @@ public:
             preparing_ = true;
             SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(pic.texture, 255);
-            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
             Triangles(local, FillTriangles({}), Color::White(), pic.texture, uv);
             preparing_ = false;
         });
