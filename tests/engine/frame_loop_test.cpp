@@ -205,6 +205,44 @@ TEST_F(FrameLoop, AThrowingServiceIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(runner.engine().GetService<Broken>(), nullptr);
 }
 
+// Service lookups are kept per type: what they answer must follow every registration and
+// the teardown, and never reach a service that is gone.
+TEST(ServiceLookup, FollowsRegistrationAndTeardown) {
+    struct Base : engine::FrameService {};
+    struct First : Base {};
+    struct Second : Base {};
+    struct Other : engine::FrameService {};
+    // Looks another service up while it is being destroyed (teardown runs in reverse order).
+    struct LooksUpOnTeardown : engine::FrameService {
+        explicit LooksUpOnTeardown(engine::Engine& engine, bool& sawSecond) : engine_(&engine), sawSecond_(&sawSecond) {}
+        ~LooksUpOnTeardown() override { *sawSecond_ = engine_->GetService<Second>() != nullptr; }
+        engine::Engine* engine_;
+        bool* sawSecond_;
+    };
+    bool sawSecond = true;
+    {
+        engine::Engine engine;
+        EXPECT_EQ(engine.GetService<Base>(), nullptr);
+        EXPECT_EQ(engine.GetService<First>(), nullptr);
+        engine.AddService<LooksUpOnTeardown>(engine, sawSecond);
+        First& first = engine.AddService<First>();
+        EXPECT_EQ(engine.GetService<Base>(), &first) << "a miss is not kept past a registration";
+        EXPECT_EQ(engine.GetService<First>(), &first);
+        Second& second = engine.AddService<Second>();
+        EXPECT_EQ(engine.GetService<Base>(), &first) << "the first registered stays the answer";
+        EXPECT_EQ(engine.GetService<Second>(), &second);
+        engine.AddService<First>();
+        EXPECT_EQ(engine.GetService<First>(), &first);
+        EXPECT_EQ(engine.GetService<Other>(), nullptr);
+        EXPECT_EQ(engine.GetService<Other>(), nullptr);
+        Other& other = engine.AddService<Other>();
+        EXPECT_EQ(engine.GetService<Other>(), &other);
+    }
+    EXPECT_FALSE(sawSecond) << "a service destroyed before it must not be found during teardown";
+    engine::Engine fresh;
+    EXPECT_EQ(fresh.GetService<First>(), nullptr) << "a new engine knows nothing of the old one's";
+}
+
 TEST_F(FrameLoop, RunHelpers) {
     EXPECT_TRUE(runner.RunForGameSeconds(1.0));
     EXPECT_EQ(engine::Time::FrameCount(), 60u);

@@ -245,6 +245,55 @@ TEST(UiRaycast, AllHitsFrontToBackByCanvasOrderThenHierarchy) {
     EXPECT_THAT(names(), ElementsAre("OnHigh", "Child", "Back", "Front"));
 }
 
+// The top-only cast answers what the full list puts first, through every ordering rule: canvas
+// order over hierarchy, child over parent, later sibling over earlier, the later of two
+// graphics on one object, groups that block casts, and nothing under the point.
+TEST(UiRaycast, TheTopHitIsTheFirstOfTheFullList) {
+    UiStage s;
+    auto& back = s.ImagePanel("Back", kLeft);
+    auto& child = s.ImagePanel("Child", kLeft, &back.gameObject());
+    auto& both = s.Panel("Both", {150, 120, 60, 60});
+    both.AddComponent<engine::Image>();
+    both.AddComponent<engine::Text>();
+    auto& blocked = s.ImagePanel("Blocked", {400, 400, 100, 100});
+    blocked.gameObject().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    auto& under = s.ImagePanel("Under", {400, 400, 100, 100});
+    under.gameObject().SetAsFirstSibling();
+    auto& higher = s.runner.scene().CreateObject("HighCanvas");
+    auto& highCanvas = higher.AddComponent<engine::Canvas>();
+    s.ImagePanel("OnHigh", {600, 100, 100, 100}, &higher);
+    higher.SetAsFirstSibling();
+    auto& events = engine::EventSystem::Current();
+
+    const Vec2 points[] = {kInLeft, {180, 150}, {120, 110}, {450, 450}, {650, 150}, {900, 900}};
+    auto checkAll = [&](const char* when) {
+        for (const Vec2 p : points) {
+            const auto all = events.RaycastAll(p);
+            const engine::RaycastResult top = events.RaycastTop(p);
+            SCOPED_TRACE(std::string(when) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+            if (all.empty()) {
+                EXPECT_FALSE(top.IsValid());
+                continue;
+            }
+            EXPECT_EQ(top.gameObject.Get(), all.front().gameObject.Get());
+            EXPECT_EQ(top.graphic.Get(), all.front().graphic.Get());
+            EXPECT_EQ(top.worldPosition.x, all.front().worldPosition.x);
+            EXPECT_EQ(top.worldPosition.y, all.front().worldPosition.y);
+            EXPECT_EQ(top.sortingOrder, all.front().sortingOrder);
+            EXPECT_EQ(top.index, 0);
+        }
+    };
+    checkAll("as built");
+    child.gameObject().SetParent(&s.canvasObject, engine::Reparent::KeepWorld);
+    checkAll("the child moved to the end");
+    both.SetAsFirstSibling();
+    checkAll("two graphics moved first");
+    s.ImagePanel("HighOver", kLeft, &higher);
+    checkAll("a panel on the other canvas");
+    highCanvas.SetSortingOrder(-5);
+    checkAll("the other canvas sorted below");
+}
+
 // A cast looks only at graphics active and enabled now; one that goes off and on again keeps
 // the place it had among the others, so it never jumps over a graphic added after it.
 TEST(UiRaycast, SeesOnlyWhatIsOnNowAndAGraphicSwitchedBackOnKeepsItsPlace) {

@@ -93,14 +93,14 @@ bool AutoPlayer::TryButton(double now) {
     // The best-ranked button a tap would reach, the first one found among equals: ranked first,
     // so one ray-cast usually decides.
     buttonChoices_.clear();
-    for (engine::Button* button : engine_->scene().FindComponents<engine::Button>()) {
-        engine::GameObject& object = button->gameObject();
-        if (!object.ActiveInHierarchy()) continue;
+    engine_->scene().ForEachComponent<engine::Button>([&](engine::Button& button) {
+        engine::GameObject& object = button.gameObject();
+        if (!object.ActiveInHierarchy()) return;
         // The name first: few shown buttons are ones it goes on with, and the canvas groups
         // above a button are a longer look.
         const auto rank = GoOnRank(object.Name());
-        if (rank && button->IsInteractable()) buttonChoices_.push_back({&object, *rank});
-    }
+        if (rank && button.IsInteractable()) buttonChoices_.push_back({&object, *rank});
+    });
     std::stable_sort(buttonChoices_.begin(), buttonChoices_.end(),
                      [](const ButtonChoice& a, const ButtonChoice& b) { return a.rank < b.rank; });
     engine::GameObject* best = nullptr;
@@ -208,8 +208,7 @@ std::optional<int> AutoPlayer::GoOnRank(const std::string& name) const {
 }
 
 bool AutoPlayer::TapWouldReach(const engine::GameObject& element, engine::Vec2 screen) const {
-    const auto hits = engine::EventSystem::Of(*engine_).RaycastAll(screen);
-    return !hits.empty() && IsBelow(hits.front().gameObject.Get(), element);
+    return IsBelow(engine::EventSystem::Of(*engine_).RaycastTop(screen).gameObject.Get(), element);
 }
 
 std::optional<AutoPlayer::Target> AutoPlayer::FieldTarget() {

@@ -1,5 +1,7 @@
 #include "app/autoplay/GuideView.h"
 
+#include <cstddef>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -14,9 +16,8 @@ constexpr const char* kGuideRoot = "UIFramework/UICanvas/UIGuide";
 engine::GameObject* FirstActive(engine::GameObject& parent, const char* group) {
     engine::GameObject* holder = parent.FindChild(group);
     if (holder == nullptr) return nullptr;
-    const auto children = holder->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if ((*it)->ActiveInHierarchy()) return *it;
+    for (std::size_t i = holder->ChildCount(); i-- > 0;)
+        if (engine::GameObject& child = holder->Child(i); child.ActiveInHierarchy()) return &child;
     return nullptr;
 }
 

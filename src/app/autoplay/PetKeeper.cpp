@@ -1,5 +1,6 @@
 #include "app/autoplay/PetKeeper.h"
 
+#include <optional>
 #include <string>
 
 #include "UIFrameWork/manager/UIManager.h"
@@ -37,22 +38,47 @@ UIBaseWindow* ShownWindow(UIManager& ui, WindowName id) {
     return window != nullptr && window->GetDisplayState() == DisplayState::Show ? window : nullptr;
 }
 
-bool IsPlaced(std::int32_t pet) { return PetCollection::Instance().ActivePets.ContainsKey(pet); }
+}  // namespace
 
-std::int32_t FreePlace() {
-    for (std::int32_t slot = 1; slot <= kPlaces; ++slot)
-        if (!pet_slots::IsLocked(slot) && pet_slots::PetOnSlot(slot) == -1) return slot;
-    return 0;
-}
+// Nothing is stored while the player looks, so one reading of the places answers the whole look
+// (read when first asked, as each question read it before).
+class PetKeeper::Placements {
+public:
+    bool IsPlaced(std::int32_t pet) { return Places().Contains(pet); }
+
+    // The first unlocked place without a pet, or 0.
+    std::int32_t FreePlace() {
+        for (std::int32_t slot = 1; slot <= kPlaces; ++slot)
+            if (!pet_slots::IsLocked(slot) && PetOn(slot) == -1) return slot;
+        return 0;
+    }
+
+    bool HasUnplacedPet() {
+        for (std::int32_t pet : PetCollection::Instance().UnlockPets.GetValue())
+            if (!IsPlaced(pet)) return true;
+        return false;
+    }
+
+private:
+    // As pet_slots::PetOnSlot.
+    std::int32_t PetOn(std::int32_t slot) {
+        for (const auto& [pet, at] : Places())
+            if (at == slot) return pet;
+        return -1;
+    }
+
+    const PetCollection::IntDict::Map& Places() {
+        if (!places_) places_ = PetCollection::Instance().ActivePets.GetValue();
+        return *places_;
+    }
+
+    std::optional<PetCollection::IntDict::Map> places_;
+};
+
+namespace {
 
 bool Affordable(const std::string& stars) {
     return stars != "0" && BigNumberUtil::LessOrEqual(stars, PlayerProgress::Instance().CurStar.GetValue());
-}
-
-bool HasUnplacedPet() {
-    for (std::int32_t pet : PetCollection::Instance().UnlockPets.GetValue())
-        if (!IsPlaced(pet)) return true;
-    return false;
 }
 
 }  // namespace
@@ -111,7 +137,8 @@ engine::GameObject* PetKeeper::Next(double now) {
     UIBaseWindow* main = ShownWindow(*ui, WindowName::MainWindow);
     engine::GameObject* tab = main != nullptr ? Pressable(main->gameObject().Find("Tabs/BtnPet")) : nullptr;
     if (tab == nullptr) return nullptr;
-    const bool wanted = Shown(tab->Find("RedPoint")) || (HasUnplacedPet() && FreePlace() != 0);
+    Placements placed;
+    const bool wanted = Shown(tab->Find("RedPoint")) || (placed.HasUnplacedPet() && placed.FreePlace() != 0);
     return wanted ? tab : nullptr;
 }
 
@@ -123,7 +150,8 @@ engine::GameObject* PetKeeper::OnPetScreen(double now) {
     UIBaseWindow* screen = ShownWindow(*ui, WindowName::PetWindow);
     if (screen == nullptr) return nullptr;
     visitStarted_ = true;
-    if (StartDrag(now)) return nullptr;
+    Placements placed;
+    if (StartDrag(now, placed)) return nullptr;
     engine::GameObject& root = screen->gameObject();
     if (buysThisVisit_ < kBuysPerVisit)
         if (engine::GameObject* buy = StarPurchase(root)) return buy;
@@ -136,12 +164,12 @@ engine::GameObject* PetKeeper::OnPetScreen(double now) {
         }
     }
     // Upgrades the pets on places first, then the others.
-    for (bool placed : {true, false}) {
+    for (bool onPlace : {true, false}) {
         for (std::size_t n = 1;; ++n) {
             engine::GameObject* view = root.Find("List/Pet" + std::to_string(n));
             if (view == nullptr) break;
             const auto* item = view->GetComponent<PetViewItem>();
-            if (item == nullptr || IsPlaced(item->PetId()) != placed) continue;
+            if (item == nullptr || placed.IsPlaced(item->PetId()) != onPlace) continue;
             if (engine::GameObject* upgrade = Pressable(view->Find("BtnUpgrade"))) return upgrade;
         }
     }
@@ -167,9 +195,9 @@ engine::GameObject* PetKeeper::StarPurchase(engine::GameObject& root) {
     return nullptr;
 }
 
-bool PetKeeper::StartDrag(double now) {
+bool PetKeeper::StartDrag(double now, Placements& placed) {
     if (dragsThisVisit_ >= kPlaces) return false;
-    const std::int32_t slot = FreePlace();
+    const std::int32_t slot = placed.FreePlace();
     if (slot == 0) return false;
     UIBaseWindow* screen = UIManager::Instance()->FindWindow(WindowName::PetWindow);
     engine::GameObject* content = screen->gameObject().Find("Bar/Choice/Viewport/Content");

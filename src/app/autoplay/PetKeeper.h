@@ -40,8 +40,11 @@ public:
     bool Busy(double now) const { return step_ >= 0 || now + 1e-9 < settleUntil_; }
 
 private:
+    // The stored pet places, read at most once per look.
+    class Placements;
+
     engine::GameObject* OnPetScreen(double now);
-    bool StartDrag(double now);
+    bool StartDrag(double now, Placements& placed);
     // The buy of a locked place or a store pet the stars pay for, or null.
     engine::GameObject* StarPurchase(engine::GameObject& screen);
 

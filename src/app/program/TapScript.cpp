@@ -113,8 +113,7 @@ engine::GameObject* TapScript::Find(const std::vector<std::string>& path) const 
 }
 
 bool TapScript::TapWouldReach(const engine::GameObject& button, engine::Vec2 screen) const {
-    const auto hits = engine::EventSystem::Of(*engine_).RaycastAll(screen);
-    return !hits.empty() && IsBelow(hits.front().gameObject.Get(), button);
+    return IsBelow(engine::EventSystem::Of(*engine_).RaycastTop(screen).gameObject.Get(), button);
 }
 
 }  // namespace bloomhold

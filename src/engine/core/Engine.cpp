@@ -31,6 +31,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     tearingDown_ = true;
+    foundServices_.clear();  // from here every lookup scans what is left
     scene_.reset();  // every object: OnDisable/OnDestroy, children first
     delayedCalls_->Clear();
     routines_->StopEverything();

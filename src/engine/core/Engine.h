@@ -49,13 +49,23 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         services_.push_back(std::move(owned));
+        foundServices_.clear();  // a type looked up before and missing may be this one
         return ref;
     }
-    // The first registered service of type T, or nullptr.
+    // The first registered service of type T, or nullptr. Found once per type and kept until
+    // the next AddService (services are removed only at teardown, which keeps nothing), so a
+    // lookup on a frame path costs an index, not a scan of every service.
     template <class T> T* GetService() const {
+        const std::size_t slot = detail::TypeSlot<T>();
+        if (slot < foundServices_.size() && foundServices_[slot].known)
+            return static_cast<T*>(foundServices_[slot].service);
+        T* found = nullptr;
         for (const auto& s : services_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get())) != nullptr) break;
+        if (tearingDown_) return found;
+        if (slot >= foundServices_.size()) foundServices_.resize(slot + 1);
+        foundServices_[slot] = {const_cast<void*>(static_cast<const void*>(found)), true};
+        return found;
     }
 
     // Runs one whole frame with `unscaledDelta` real seconds since the previous one.
@@ -78,8 +88,15 @@ private:
     void RunServices(void (FrameService::*slot)(), const char* name);
     void CommitPreferences(bool save);
 
+    // What GetService<T> found, by detail::TypeSlot<T>(); `service` holds a T* as void*.
+    struct FoundService {
+        void* service = nullptr;
+        bool known = false;
+    };
+
     FrameClock clock_;
     std::vector<std::unique_ptr<FrameService>> services_;
+    mutable std::vector<FoundService> foundServices_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayedCalls_;
     std::unique_ptr<Scene> scene_;

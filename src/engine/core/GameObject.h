@@ -101,6 +101,9 @@ public:
     // The first live component of type T (or derived) on this object, or nullptr.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls fn(T&) for each of them in the same order without gathering them first; fn returns
+    // false to stop. fn must not add components to this object.
+    template <class T, class F> void ForEachComponent(F&& fn) const;
     // Searches this object, then its descendants depth first; by default only objects active
     // in the hierarchy are searched.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -180,6 +183,13 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
         if (c->IsAlive())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class T, class F> void GameObject::ForEachComponent(F&& fn) const {
+    for (const auto& c : components_)
+        if (c->IsAlive())
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                if (!fn(*t)) return;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

@@ -45,6 +45,9 @@ public:
     // costs the number of components of that type, never a scan of the scene.
     template <class T> T* FindComponent() const;
     template <class T> std::vector<T*> FindComponents() const;
+    // Calls fn(T&) for each of them in the same order without gathering them first (a frame
+    // path allocates nothing); fn must not create components.
+    template <class T, class F> void ForEachComponent(F&& fn) const;
     // First live component of type T in creation order for which pred(T&) is true, or nullptr.
     template <class T, class Pred> T* FindComponentIf(Pred&& pred) const;
 
@@ -160,6 +163,11 @@ template <class T> std::vector<T*> Scene::FindComponents() const {
     for (Component* c : IndexOf<T>())
         if (c->IsAlive()) out.push_back(CastTo<T>(c));
     return out;
+}
+
+template <class T, class F> void Scene::ForEachComponent(F&& fn) const {
+    for (Component* c : IndexOf<T>())
+        if (c->IsAlive()) fn(*CastTo<T>(c));
 }
 
 template <class T, class Pred> T* Scene::FindComponentIf(Pred&& pred) const {

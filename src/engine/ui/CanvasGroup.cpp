@@ -10,12 +10,17 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& fn) {
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->IsActiveAndEnabled()) continue;
-            if (!fn(*g)) return;
-            stop = stop || g->IgnoreParentGroups();
-        }
-        if (stop) return;
+        bool done = false;
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (!g.IsActiveAndEnabled()) return true;
+            if (!fn(g)) {
+                done = true;
+                return false;
+            }
+            stop = stop || g.IgnoreParentGroups();
+            return true;
+        });
+        if (done || stop) return;
     }
 }
 

@@ -42,6 +42,8 @@ EventSystem& EventSystem::Current() { return Of(Engine::Current()); }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const { return RaycastUi(liveGraphics_, screen); }
 
+RaycastResult EventSystem::RaycastTop(Vec2 screen) const { return RaycastTopUi(liveGraphics_, screen, raycastScratch_); }
+
 void EventSystem::AddGraphic(Graphic& g) {
     if (std::find(graphics_.begin(), graphics_.end(), &g) != graphics_.end()) return;
     graphics_.push_back(&g);
@@ -119,8 +121,7 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     data.position = touch.position;
     data.delta = touch.deltaPosition;
 
-    const std::vector<RaycastResult> hits = RaycastAll(touch.position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerCurrentRaycast = RaycastTop(touch.position);
     GameObject* current = data.pointerCurrentRaycast.gameObject.Get();
 
     if (touch.phase == TouchPhase::Began) Press(data, current);

@@ -27,6 +27,7 @@
 #include "engine/core/FrameService.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ public:
 
     // Every UI element under a screen point, topmost first (see UiRaycast.h).
     std::vector<RaycastResult> RaycastAll(Vec2 screen) const;
+    // RaycastAll's first result (not IsValid() when nothing is hit), without the list.
+    RaycastResult RaycastTop(Vec2 screen) const;
 
     // The element the pointer is over now (nullptr when none or the pointer is up).
     GameObject* CurrentPointerTarget(int pointerId) const;
@@ -92,6 +95,7 @@ private:
     std::vector<int> ignored_;  // touches that went down while switched off
     bool enabled_ = true;
     float dragThreshold_ = 10.0f;
+    mutable RaycastScratch raycastScratch_;
 };
 
 }  // namespace engine

@@ -14,34 +14,24 @@
 namespace engine {
 namespace {
 
+using detail::CanvasPointView;
+
 struct Candidate {
     RaycastResult result;
-    int tier = 0;  // 1: overlay, 0: camera or world space
+    int tier = 0;
     float cameraDepth = 0.0f;
     std::vector<std::size_t> path;  // sibling indices from the scene root down to the element
     std::size_t creation = 0;       // tie-break: later-created on top
 };
 
-std::vector<std::size_t> HierarchyPath(const GameObject& object) {
-    std::vector<std::size_t> path;
+void HierarchyPath(const GameObject& object, std::vector<std::size_t>& path) {
+    path.clear();
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) path.push_back(o->SiblingIndex());
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
-// What every element of one canvas shares for one screen point (worked out once per canvas).
-struct CanvasView {
-    const Canvas* canvas = nullptr;
-    bool usable = false;  // enabled, root enabled, covering the point
-    Vec3 world{};
-    int tier = 0;
-    float cameraDepth = 0.0f;
-    int sortingLayer = 0;
-    int sortingOrder = 0;
-};
-
-CanvasView View(const Canvas& canvas, Vec2 screen) {
-    CanvasView v;
+CanvasPointView View(const Canvas& canvas, Vec2 screen) {
+    CanvasPointView v;
     v.canvas = &canvas;
     v.usable = canvas.IsActiveAndEnabled() && canvas.RootCanvas().Enabled() && canvas.CoversScreenPoint(screen);
     if (!v.usable) return v;
@@ -55,11 +45,34 @@ CanvasView View(const Canvas& canvas, Vec2 screen) {
     return v;
 }
 
+// Calls hit(graphic, object, view, creation) for every element under the point, in the order
+// of `graphics`; `creation` counts from 1 over all of them.
+template <class OnHit>
+void ForEachHit(std::span<Graphic* const> graphics, Vec2 screen, std::vector<CanvasPointView>& views, OnHit&& hit) {
+    views.clear();
+    std::size_t creation = 0;
+    for (Graphic* g : graphics) {
+        ++creation;
+        if (!g->IsAlive() || !g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+        const Canvas* canvas = g->GetCanvas();
+        if (canvas == nullptr) continue;
+        auto view = std::find_if(views.begin(), views.end(), [&](const CanvasPointView& v) { return v.canvas == canvas; });
+        if (view == views.end()) view = views.insert(views.end(), View(*canvas, screen));
+        if (!view->usable) continue;
+        GameObject& object = g->gameObject();
+        const RectTransform* rect = object.rectTransform();
+        if (rect == nullptr || !rect->ContainsWorldPoint(view->world.xy())) continue;
+        if (!CanvasGroup::AllowsRaycasts(object) || !Mask::PassesAll(object, view->world.xy())) continue;
+        hit(*g, object, *view, creation);
+    }
+}
+
+auto DrawKey(int tier, float cameraDepth, int layer, int order) { return std::make_tuple(tier, cameraDepth, layer, order); }
+
 bool DrawnAbove(const Candidate& a, const Candidate& b) {
-    auto key = [](const Candidate& c) {
-        return std::tie(c.tier, c.cameraDepth, c.result.sortingLayer, c.result.sortingOrder);
-    };
-    if (key(a) != key(b)) return key(a) > key(b);
+    const auto ka = DrawKey(a.tier, a.cameraDepth, a.result.sortingLayer, a.result.sortingOrder);
+    const auto kb = DrawKey(b.tier, b.cameraDepth, b.result.sortingLayer, b.result.sortingOrder);
+    if (ka != kb) return ka > kb;
     if (a.path != b.path) return a.path > b.path;
     return a.creation > b.creation;
 }
@@ -68,34 +81,21 @@ bool DrawnAbove(const Candidate& a, const Candidate& b) {
 
 std::vector<RaycastResult> RaycastUi(std::span<Graphic* const> graphics, Vec2 screen) {
     std::vector<Candidate> hits;
-    std::vector<CanvasView> views;
-    std::size_t creation = 0;
-    for (Graphic* g : graphics) {
-        ++creation;
-        if (!g->IsAlive() || !g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
-        const Canvas* canvas = g->GetCanvas();
-        if (canvas == nullptr) continue;
-        auto view = std::find_if(views.begin(), views.end(), [&](const CanvasView& v) { return v.canvas == canvas; });
-        if (view == views.end()) view = views.insert(views.end(), View(*canvas, screen));
-        if (!view->usable) continue;
-        GameObject& object = g->gameObject();
-        const RectTransform* rect = object.rectTransform();
-        if (rect == nullptr || !rect->ContainsWorldPoint(view->world.xy())) continue;
-        if (!CanvasGroup::AllowsRaycasts(object) || !Mask::PassesAll(object, view->world.xy())) continue;
-
+    std::vector<CanvasPointView> views;
+    ForEachHit(graphics, screen, views, [&](Graphic& g, GameObject& object, const CanvasPointView& view, std::size_t creation) {
         Candidate c;
-        c.tier = view->tier;
-        c.cameraDepth = view->cameraDepth;
+        c.tier = view.tier;
+        c.cameraDepth = view.cameraDepth;
         c.result.gameObject = &object;
-        c.result.graphic = g;
-        c.result.worldPosition = view->world;
+        c.result.graphic = &g;
+        c.result.worldPosition = view.world;
         c.result.screenPosition = screen;
-        c.result.sortingLayer = view->sortingLayer;
-        c.result.sortingOrder = view->sortingOrder;
-        c.path = HierarchyPath(object);
+        c.result.sortingLayer = view.sortingLayer;
+        c.result.sortingOrder = view.sortingOrder;
+        HierarchyPath(object, c.path);
         c.creation = creation;
         hits.push_back(std::move(c));
-    }
+    });
     std::sort(hits.begin(), hits.end(), DrawnAbove);
     std::vector<RaycastResult> out;
     out.reserve(hits.size());
@@ -104,6 +104,48 @@ std::vector<RaycastResult> RaycastUi(std::span<Graphic* const> graphics, Vec2 sc
         out.push_back(std::move(h.result));
     }
     return out;
+}
+
+RaycastResult RaycastTopUi(std::span<Graphic* const> graphics, Vec2 screen, RaycastScratch& scratch) {
+    // The greatest hit in DrawnAbove's order, which is total, so it is the sorted list's first.
+    GameObject* best = nullptr;
+    Graphic* bestGraphic = nullptr;
+    CanvasPointView bestView;
+    bool bestPathKnown = false;
+    const auto take = [&](Graphic& g, GameObject& object, const CanvasPointView& view) {
+        best = &object;
+        bestGraphic = &g;
+        bestView = view;
+    };
+    const auto keyOf = [](const CanvasPointView& v) { return DrawKey(v.tier, v.cameraDepth, v.sortingLayer, v.sortingOrder); };
+    ForEachHit(graphics, screen, scratch.views, [&](Graphic& g, GameObject& object, const CanvasPointView& view, std::size_t) {
+        if (best == nullptr || keyOf(view) > keyOf(bestView)) {
+            take(g, object, view);
+            bestPathKnown = false;
+            return;
+        }
+        if (keyOf(view) != keyOf(bestView)) return;
+        if (&object == best) {  // a later graphic of the same object is over the earlier
+            bestGraphic = &g;
+            return;
+        }
+        // Different objects: their paths differ.
+        if (!bestPathKnown) HierarchyPath(*best, scratch.bestPath);
+        bestPathKnown = true;
+        HierarchyPath(object, scratch.path);
+        if (scratch.path < scratch.bestPath) return;
+        std::swap(scratch.path, scratch.bestPath);
+        take(g, object, view);
+    });
+    RaycastResult top;
+    if (best == nullptr) return top;
+    top.gameObject = best;
+    top.graphic = bestGraphic;
+    top.worldPosition = bestView.world;
+    top.screenPosition = screen;
+    top.sortingLayer = bestView.sortingLayer;
+    top.sortingOrder = bestView.sortingOrder;
+    return top;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // rectangle and inside every enabled Mask above it, and no canvas group above turns
 // ray-casts off.
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -16,9 +17,34 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
+
+namespace detail {
+// What every element of one canvas shares for one screen point (worked out once per canvas).
+struct CanvasPointView {
+    const Canvas* canvas = nullptr;
+    bool usable = false;  // enabled, root enabled, covering the point
+    Vec3 world{};
+    int tier = 0;  // 1: overlay, 0: camera or world space
+    float cameraDepth = 0.0f;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+}  // namespace detail
+
+// Buffers a caller keeps from one cast to the next, so a cast allocates nothing once they
+// have grown. Holds nothing that outlives a cast.
+struct RaycastScratch {
+    std::vector<detail::CanvasPointView> views;
+    std::vector<std::size_t> path;
+    std::vector<std::size_t> bestPath;
+};
 
 // Ray-casts the given graphics (destroyed ones are skipped).
 std::vector<RaycastResult> RaycastUi(std::span<Graphic* const> graphics, Vec2 screen);
+// The first result RaycastUi would list (the topmost hit; not IsValid() when nothing is hit),
+// found without sorting; allocates nothing once `scratch` has grown.
+RaycastResult RaycastTopUi(std::span<Graphic* const> graphics, Vec2 screen, RaycastScratch& scratch);
 
 }  // namespace engine
