@@ -151,6 +151,35 @@ TEST_F(Hierarchy, ComponentLookups) {
     EXPECT_EQ(scene().FindComponents<Marker>().size(), 1u);
 }
 
+// A final type is found by the number stamped when it was added: it must answer exactly what
+// a cast answers, beside other types, through const, across objects and after a removal.
+TEST_F(Hierarchy, LookupsOfFinalTypesAnswerAsACastWould) {
+    class Sealed final : public engine::Component {};
+    class OtherSealed final : public engine::Component {};
+    class Open : public engine::Component {};
+    auto& parent = Object("parent");
+    auto& child = Object("child", &parent);
+    auto& parentSealed = parent.AddComponent<Sealed>();
+    child.AddComponent<Open>();
+    child.AddComponent<OtherSealed>();
+    auto& first = child.AddComponent<Sealed>();
+    auto& second = child.AddComponent<Sealed>();
+    EXPECT_EQ(child.GetComponent<Sealed>(), &first);
+    EXPECT_EQ(child.GetComponent<const Sealed>(), &first);
+    EXPECT_THAT(child.GetComponents<Sealed>(), ElementsAre(&first, &second));
+    EXPECT_EQ(parent.GetComponent<OtherSealed>(), nullptr);
+    EXPECT_EQ(parent.GetComponentInChildren<OtherSealed>(), child.GetComponent<OtherSealed>());
+    EXPECT_EQ(child.GetComponent<engine::Component>(), child.Components().front()) << "a base still matches all";
+    int seen = 0;
+    child.ForEachComponent<Sealed>([&](Sealed&) { return ++seen < 1; });
+    EXPECT_EQ(seen, 1) << "false stops the walk";
+    child.RemoveComponent(first);
+    EXPECT_EQ(child.GetComponent<Sealed>(), &second);
+    child.RemoveComponent(second);
+    EXPECT_EQ(child.GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(child.GetComponentInParent<Sealed>(), &parentSealed);
+}
+
 TEST_F(Hierarchy, WorldTransformsComposeRotationScaleAndMirror) {
     auto& parent = Object("parent");
     parent.transform().SetLocalPosition({1, 2, 0});

@@ -16,6 +16,7 @@
 // Components are created only through GameObject::AddComponent<T>(args...); the object
 // owns them. Keep Ref<T> (not raw pointers) to components of other objects.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,15 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+
+namespace detail {
+// A small number per type asked for, handed out in the order of first use.
+std::size_t NextTypeSlot();
+template <class T> std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+}
+}  // namespace detail
 
 // Names one pending delayed call; cancelling a finished one does nothing.
 struct InvokeHandle {
@@ -120,6 +130,9 @@ private:
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     std::uint32_t routines_ = 0;  // running routines, so stopping none costs nothing
     std::uint8_t emptyHooks_ = 0;  // EmptyHook bits of the hooks found not overridden
+    // detail::TypeSlot of the type it was made as (AddComponent<T>), so a lookup of a final
+    // type compares a number instead of walking the type's bases.
+    std::size_t typeSlot_ = static_cast<std::size_t>(-1);
 };
 
 // The free form of Component::StartRoutine.

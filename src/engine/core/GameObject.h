@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -125,6 +126,9 @@ private:
     friend class RectTransform;
 
     void Attach(std::unique_ptr<Component> component);
+    // `c` as a T, or nullptr. A final component type is told by the number AddComponent stamped
+    // (nothing can derive from it, so this is exactly what dynamic_cast answers).
+    template <class T> static T* As(Component* c);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
 
     Scene* scene_;
@@ -166,14 +170,23 @@ T& GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     ref.emptyHooks_ = Component::EmptyHooksOf<T>();  // the frame passes leave these out
+    ref.typeSlot_ = detail::TypeSlot<T>();
     Attach(std::move(owned));
     return ref;
+}
+
+template <class T> T* GameObject::As(Component* c) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>)
+        return c->typeSlot_ == detail::TypeSlot<Plain>() ? static_cast<Plain*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
 }
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -181,14 +194,14 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
     return out;
 }
 
 template <class T, class F> void GameObject::ForEachComponent(F&& fn) const {
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = As<T>(c.get()))
                 if (!fn(*t)) return;
 }
 

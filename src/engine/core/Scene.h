@@ -125,15 +125,6 @@ private:
     bool tearingDown_ = false;
 };
 
-namespace detail {
-// A small number per component type asked for, handed out in the order of first use.
-std::size_t NextTypeSlot();
-template <class T> std::size_t TypeSlot() {
-    static const std::size_t slot = NextTypeSlot();
-    return slot;
-}
-}  // namespace detail
-
 template <class T> T* Scene::CastTo(Component* c) {
     if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
     else return dynamic_cast<T*>(c);

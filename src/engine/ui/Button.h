@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public IPointerClickHandler {
 public:
     Event<>& OnClick() { return onClick_; }
 

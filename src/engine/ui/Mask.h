@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Mask : public Component {
+class Mask final : public Component {
 public:
     bool ShowMaskGraphic() const { return showGraphic_; }
     void SetShowMaskGraphic(bool on) { showGraphic_ = on; }
