@@ -1,6 +1,8 @@
 // UI cost on a screen-sized layout: 20 panels of 15 rows, each row a button with a label
 // (about 600 ray-cast targets), as a busy meta screen has.
 //   ray-cast         one full ray-cast of every element under a point
+//   top hit          the topmost element under the same point alone (each touch, every
+//                    "would a tap land here" of the automatic player)
 //   held finger      one whole frame while a finger drags across the screen
 
 #include <benchmark/benchmark.h>
@@ -50,6 +52,18 @@ void BM_UiRaycast(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(hits);
 }
 BENCHMARK(BM_UiRaycast);
+
+void BM_UiRaycastTop(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    BuildScreen(runner.scene());
+    runner.Step();
+    auto& events = engine::EventSystem::Current();
+    for (auto _ : state) {
+        engine::RaycastResult top = events.RaycastTop({540, 960});
+        benchmark::DoNotOptimize(top);
+    }
+}
+BENCHMARK(BM_UiRaycastTop);
 
 void BM_UiFrameWithHeldFinger(benchmark::State& state) {
     engine::HeadlessRunner runner;
