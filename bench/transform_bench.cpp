@@ -17,15 +17,18 @@ struct Field {
     std::vector<engine::GameObject*> items;
 };
 
-// `depth` containers, each turned a little and scaled, with 100 objects under the deepest.
-Field BuildField(engine::Scene& scene, int depth) {
+// `depth` containers, each turned a little and scaled (or, `plain`, left where they were made,
+// as the game's drops hang under three such), with 100 objects under the deepest.
+Field BuildField(engine::Scene& scene, int depth, bool plain = false) {
     Field f;
     engine::GameObject* parent = nullptr;
     for (int i = 0; i < depth; ++i) {
         engine::GameObject& level = scene.CreateObject("Level", parent);
-        level.transform().SetLocalPosition({1.0f + static_cast<float>(i), -0.5f, 0});
-        level.transform().SetLocalRotationZ(5.0f * static_cast<float>(i + 1));
-        level.transform().SetLocalScale({1.1f, 0.9f, 1});
+        if (!plain) {
+            level.transform().SetLocalPosition({1.0f + static_cast<float>(i), -0.5f, 0});
+            level.transform().SetLocalRotationZ(5.0f * static_cast<float>(i + 1));
+            level.transform().SetLocalScale({1.1f, 0.9f, 1});
+        }
         if (f.top == nullptr) f.top = &level;
         parent = &level;
     }
@@ -77,10 +80,11 @@ BENCHMARK(BM_WorldReadsAfterParentMove)->Arg(1)->Arg(4);
 
 // What the physics does with each moved body after a step: read the height, set the world
 // position, turn it by the step's angle, read its world rotation back.
+// Argument 2: 1 for containers left where they were made.
 void BM_WorldWriteBack(benchmark::State& state) {
     engine::Log::SetEchoEnabled(false);
     engine::HeadlessRunner runner;
-    const Field f = BuildField(runner.scene(), static_cast<int>(state.range(0)));
+    const Field f = BuildField(runner.scene(), static_cast<int>(state.range(0)), state.range(1) != 0);
     const engine::Quat turn = engine::Quat::AngleAxis(0.5f, {0, 0, 1});
     float dx = 0.0001f;
     for (auto _ : state) {
@@ -95,6 +99,6 @@ void BM_WorldWriteBack(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_WorldWriteBack)->Arg(1)->Arg(4);
+BENCHMARK(BM_WorldWriteBack)->Args({1, 0})->Args({4, 0})->Args({3, 1});
 
 }  // namespace

@@ -3,8 +3,17 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The library's asin and atan2 of a zero (atan2 towards +x) are that zero, sign kept; turns
+// about one axis give zeros for the other angles, and these skip the call for them.
+float Asin(float v) { return v == 0.0f ? v : std::asin(v); }
+float Atan2(float y, float x) { return y == 0.0f && x > 0.0f ? y : std::atan2(y, x); }
+
+}  // namespace
 
 float NormalizeDegrees(float degrees) {
+    if (degrees == 0.0f) return degrees;  // what the steps below give a zero of either sign
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
     if (d >= 360.0f) d -= 360.0f;  // fmod of a tiny negative can round up to 360
@@ -14,10 +23,17 @@ float NormalizeDegrees(float degrees) {
 }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-    Vec3 n = axis.Normalized();
+    // A unit axis whose squares add up to exactly 1 divides by a length of exactly 1.
+    Vec3 n = axis.SqrLength() == 1.0f ? axis : axis.Normalized();
     float half = degrees * kDegToRad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    // sin and cos of a zero are that zero and 1 exactly: no turn needs no library call.
+    float s = half;
+    float c = 1.0f;
+    if (half != 0.0f) {
+        s = std::sin(half);
+        c = std::cos(half);
+    }
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
@@ -55,14 +71,14 @@ Vec3 Quat::ToEuler() const {
     float m00 = 1 - 2 * (y * y + z * z);
     float m22 = 1 - 2 * (x * x + y * y);
     float sx = std::clamp(-m12, -1.0f, 1.0f);
-    float ax = std::asin(sx);
+    float ax = Asin(sx);
     float ay = 0.0f;
     float az = 0.0f;
     if (std::fabs(sx) < 0.99999f) {
-        ay = std::atan2(m02, m22);
-        az = std::atan2(m10, m11);
+        ay = Atan2(m02, m22);
+        az = Atan2(m10, m11);
     } else {  // looking straight up or down: fold z into y
-        ay = std::atan2(-m20, m00);
+        ay = Atan2(-m20, m00);
         (void)m01;
     }
     return {NormalizeDegrees(ax * kRadToDeg), NormalizeDegrees(ay * kRadToDeg), NormalizeDegrees(az * kRadToDeg)};

@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -11,6 +13,20 @@ namespace {
 float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
 
 Vec3 InverseScale(Vec3 v, Vec3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+
+// Skipping arithmetic that changes nothing. Adding a zero of either sign to a finite non-zero
+// value, or multiplying it by one, gives the value itself, and +0 plus a zero is +0; but -0
+// plus +0 is +0, and a zero times an infinity is NaN. So a value with no -0, infinity or NaN in
+// it (PassesUnchanged) comes out of a rotation by the identity, a shift by zero or a scale by
+// one with its very bits, and those steps can be skipped.
+bool PassesUnchanged(float f) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+}
+bool PassesUnchanged(Vec3 v) { return PassesUnchanged(v.x) && PassesUnchanged(v.y) && PassesUnchanged(v.z); }
+
+bool IsZero(Vec3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }  // either sign
+bool IsIdentity(Quat q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 
 // The stamp counter of every transform (single-threaded, like the whole scene).
 std::uint64_t lastTransformStamp = 0;
@@ -40,6 +56,7 @@ Affine3 OwnMatrix(const Transform& tr) {
 
 void Transform::MarkChanged() {
     version_ = ++lastTransformStamp;
+    doesNothing_ = -1;
     MarkStale();
 }
 
@@ -61,6 +78,11 @@ bool Transform::Keep(std::uint8_t bit) const {
     stale_ &= static_cast<std::uint8_t>(~bit);
     for (const Transform* t = this; t != nullptr && t->subtreeStale_; t = t->parent()) t->subtreeStale_ = false;
     return true;
+}
+
+bool Transform::ComputeDoesNothing() const {
+    // Carrying a point that PassesUnchanged through such a level either way returns its bits.
+    return IsZero(localPosition_) && IsIdentity(localRotation_) && localScale_ == Vec3::One();
 }
 
 std::uint64_t Transform::ComputeChainVersion() const {
@@ -156,7 +178,8 @@ Affine3 Transform::ComputeLocalToWorld() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 inParent = LocalPosition() + LocalRotation().Rotate(Scale(localScale_, local));
+    const bool skip = DoesNothing() && owner_->rectTransform() == nullptr && PassesUnchanged(local);
+    Vec3 inParent = skip ? local : LocalPosition() + LocalRotation().Rotate(Scale(localScale_, local));
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -164,6 +187,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    if (DoesNothing() && owner_->rectTransform() == nullptr && PassesUnchanged(inParent)) return inParent;
     return InverseScale(LocalRotation().Inverse().Rotate(inParent - LocalPosition()), localScale_);
 }
 

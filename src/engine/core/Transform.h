@@ -115,6 +115,15 @@ private:
     // Records that `bit` is fresh again; false (nothing may be kept) for a destroyed object.
     bool Keep(std::uint8_t bit) const;
 
+    // Whether this level's own values do nothing to a point carried through it: placed at 0,
+    // unturned and at scale 1 (a UI object's place comes from its layout instead, so callers
+    // also check that it is none).
+    bool DoesNothing() const {
+        if (doesNothing_ < 0) doesNothing_ = ComputeDoesNothing() ? 1 : 0;
+        return doesNothing_ != 0;
+    }
+    bool ComputeDoesNothing() const;
+
     Vec3 ComputePosition() const;
     Quat ComputeRotation() const;
     Vec3 ComputeLossyScale() const;
@@ -129,6 +138,7 @@ private:
     mutable bool eulerNormalized_ = false;
     std::uint64_t version_ = 0;
     Vec3 localScale_ = Vec3::One();
+    mutable std::int8_t doesNothing_ = -1;  // DoesNothing(), or -1 until worked out after a change
 
     // Kept world values (see `stale_`). When `subtreeStale_` is set, every bit of this
     // transform and of every transform below it is stale, so marking it again can stop here.
