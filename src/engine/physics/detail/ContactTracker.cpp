@@ -30,13 +30,7 @@ bool IsStatic(const b2Body* b) { return b->GetType() == b2_staticBody; }
 
 }  // namespace
 
-void ContactTracker::PairIndex::Clear(std::size_t expected) {
-    std::size_t size = std::max<std::size_t>(table_.size(), 64);
-    while (size < 2 * expected) size *= 2;
-    if (table_.size() < size) {
-        table_.assign(size, Entry{});
-        stamp_ = 0;
-    }
+void ContactTracker::PairIndex::NextStamp() {
     if (++stamp_ == 0) {  // the stamps went round: empty the table for real
         std::fill(table_.begin(), table_.end(), Entry{});
         stamp_ = 1;
@@ -44,25 +38,38 @@ void ContactTracker::PairIndex::Clear(std::size_t expected) {
     count_ = 0;
 }
 
+void ContactTracker::PairIndex::Clear(std::size_t expected) {
+    std::size_t size = 64;
+    while (size < 2 * expected) size *= 2;
+    if (table_.size() < size) {
+        table_.assign(size, Entry{});
+        stamp_ = 0;
+    }
+    // Entries past the part in use carry older stamps, so growing into them later finds them empty.
+    used_ = size;
+    NextStamp();
+}
+
 std::size_t ContactTracker::PairIndex::Slot(const PairKey& key) const {
-    const std::size_t mask = table_.size() - 1;
+    const std::size_t mask = used_ - 1;
     std::size_t i = Mix(key.a, key.b, key.trigger) & mask;
     while (table_[i].stamp == stamp_ && !(table_[i].key == key)) i = (i + 1) & mask;
     return i;
 }
 
 void ContactTracker::PairIndex::Grow() {
-    std::vector<Entry> old;
-    old.swap(table_);
-    const std::uint32_t stamp = stamp_;
-    table_.assign(std::max<std::size_t>(old.size() * 2, 64), Entry{});
-    stamp_ = 1;
-    for (const Entry& e : old)
-        if (e.stamp == stamp) table_[Slot(e.key)] = Entry{e.key, e.place, stamp_};
+    moving_.clear();
+    for (std::size_t i = 0; i < used_; ++i)
+        if (table_[i].stamp == stamp_) moving_.push_back(table_[i]);
+    used_ = std::max<std::size_t>(used_ * 2, 64);
+    if (table_.size() < used_) table_.resize(used_);
+    NextStamp();
+    for (const Entry& e : moving_) table_[Slot(e.key)] = Entry{e.key, e.place, stamp_};
+    count_ = moving_.size();
 }
 
 bool ContactTracker::PairIndex::Insert(const PairKey& key, std::uint32_t place) {
-    if (2 * (count_ + 1) > table_.size()) Grow();
+    if (2 * (count_ + 1) > used_) Grow();
     Entry& e = table_[Slot(key)];
     if (e.stamp == stamp_) return false;
     e = Entry{key, place, stamp_};
@@ -71,7 +78,7 @@ bool ContactTracker::PairIndex::Insert(const PairKey& key, std::uint32_t place) 
 }
 
 std::uint32_t ContactTracker::PairIndex::Find(const PairKey& key) const {
-    if (table_.empty()) return kAbsent;
+    if (used_ == 0) return kAbsent;
     const Entry& e = table_[Slot(key)];
     return e.stamp == stamp_ ? e.place : kAbsent;
 }
@@ -104,7 +111,9 @@ void ContactTracker::Found(const ColliderSlot& x, const ColliderSlot& y, bool tr
 void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<ColliderSlot>>& colliders) {
     found_.clear();
     foundSlots_.clear();
-    nextIndex_.Clear(slots_.size() + static_cast<std::size_t>(world.GetContactCount()));
+    // Sized by the last step's pairs and a little room: most of the backend's contacts are boxes
+    // that overlap without touching, and a table sized by them would spread over far more memory.
+    nextIndex_.Clear(slots_.size() + slots_.size() / 4 + 16);
 
     // Solid pairs: the backend's touching contacts. Trigger fixtures never make contacts.
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
@@ -141,11 +150,20 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
         }
     }
 
+    // Pairs of the last step found again are marked; the others end.
+    ++step_;
+    before_.clear();
+    for (const PairKey& key : found_) {
+        const std::uint32_t before = index_.Find(key);
+        before_.push_back(before);
+        if (before != PairIndex::kAbsent) store_[slots_[before]].seen = step_;
+    }
+
     // Exits: pairs of the last step not found again, in a fixed order.
     std::vector<std::uint32_t>& gone = gone_;
     gone.clear();
     for (std::uint32_t slot : slots_)
-        if (nextIndex_.Find(store_[slot].key) == PairIndex::kAbsent) gone.push_back(slot);
+        if (store_[slot].seen != step_) gone.push_back(slot);
     std::sort(gone.begin(), gone.end(), [&](std::uint32_t l, std::uint32_t r) {
         const PairKey& x = store_[l].key;
         const PairKey& y = store_[r].key;
@@ -163,7 +181,7 @@ void ContactTracker::Update(b2World& world, const std::vector<std::unique_ptr<Co
     nextSlots_.clear();
     for (std::size_t i = 0; i < found_.size(); ++i) {
         const PairKey& key = found_[i];
-        const std::uint32_t before = index_.Find(key);
+        const std::uint32_t before = before_[i];
         if (before != PairIndex::kAbsent) {
             nextSlots_.push_back(slots_[before]);
             continue;

@@ -61,6 +61,7 @@ private:
         PairKey key;
         Side a;
         Side b;
+        std::uint64_t seen = 0;  // the last step_ that found it
     };
     struct Event {
         bool enter = false;
@@ -85,7 +86,9 @@ private:
 
     // One step's pairs as a flat open-addressed map from key to the pair's place in that
     // step's list, reused from step to step: finding the same contacts again allocates
-    // nothing, and emptying it is a new stamp, not a pass over the table.
+    // nothing, and emptying it is a new stamp, not a pass over the table. Each step uses only
+    // as much of the table as its pairs need (twice the pairs expected, grown on demand), so
+    // its lookups stay in a small part of memory however large the table once grew.
     class PairIndex {
     public:
         void Clear(std::size_t expected);
@@ -102,10 +105,15 @@ private:
             std::uint32_t stamp = 0;  // the entry is filled only while it equals stamp_
         };
         std::size_t Slot(const PairKey& key) const;
+        // Empties the table with a new stamp (for real when the stamps went round).
+        void NextStamp();
+        // Doubles the part in use and files the entries again.
         void Grow();
         std::vector<Entry> table_;
+        std::size_t used_ = 0;  // the first used_ entries are this step's table (a power of two)
         std::uint32_t stamp_ = 0;
         std::size_t count_ = 0;
+        std::vector<Entry> moving_;  // scratch of Grow
     };
 
     // Pairs stay where they were stored for as long as they last (`store_`, free places in
@@ -122,7 +130,9 @@ private:
     std::vector<PairKey> found_;
     std::vector<std::pair<const ColliderSlot*, const ColliderSlot*>> foundSlots_;
     std::vector<b2Fixture*> near_;
-    std::vector<std::uint32_t> gone_;  // places in store_
+    std::vector<std::uint32_t> before_;  // per pair found: its place in slots_, or kAbsent
+    std::vector<std::uint32_t> gone_;    // places in store_
+    std::uint64_t step_ = 0;             // counts Updates; a pair found again is marked with it
     std::vector<Event> pending_;
     std::vector<Event> delivering_;  // scratch of Deliver, kept for its capacity
     // scratch of DeliverTo: the receivers of one callback
