@@ -324,6 +324,13 @@ TEST_F(PhysicsContacts, ColliderPutUnderAnotherBodyGoesWithIt) {
     EXPECT_EQ(World().BodyCount(), 1u);  // its own static body is gone
     EXPECT_EQ(World().OverlapPoint(shield.transform().Position().xy()), &shape);
     EXPECT_LT(pet.transform().Position().y, -1.0f);  // falling, and the shield with it
+
+    // Put back at the top after several quiet steps, it stands on its own again.
+    runner.Step(5);
+    shield.SetParent(nullptr, engine::Reparent::KeepWorld);
+    runner.Step();
+    EXPECT_EQ(shape.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(World().BodyCount(), 2u);
 }
 
 TEST_F(PhysicsContacts, ThrowingReceiverIsLoggedAndTheNextStillHears) {

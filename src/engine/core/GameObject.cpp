@@ -56,6 +56,7 @@ void GameObject::SetParent(GameObject* parent, Reparent mode) {
     from.erase(it);
     target->children_.push_back(std::move(self));
     parent_ = target;
+    ++reparentCount_;
     transform_.MarkChanged();
 
     if (mode == Reparent::KeepWorld) {

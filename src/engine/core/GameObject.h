@@ -15,6 +15,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ public:
     // Moves the object under `parent` (nullptr: make it a root) as its last child. Throws
     // std::invalid_argument for a destroyed object or parent, or a parent inside this object.
     void SetParent(GameObject* parent, Reparent mode);
+    // How many SetParent calls any object has had: unchanged since a reading, no object's
+    // parent changed (a new object comes with its parent).
+    static std::uint64_t ReparentCount() { return reparentCount_; }
     // SetParent(parent, KeepLocal) and reset local position, rotation and scale.
     void SetParentAndReset(GameObject* parent);
 
@@ -131,6 +135,7 @@ private:
     template <class T> static T* As(Component* c);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
 
+    static inline std::uint64_t reparentCount_ = 0;  // single-threaded, like the whole scene
     Scene* scene_;
     GameObject* parent_ = nullptr;  // the scene's hidden root for a root object
     std::string name_;

@@ -248,8 +248,11 @@ void ContactTracker::DeliverTo(const Event& e, const Side& self, const Side& oth
     receivers.clear();
     auto collect = [&](GameObject* object) {
         if (object == nullptr) return;
-        for (Component* c : object->Components())
-            if (auto* r = dynamic_cast<ContactReceiver*>(c)) receivers.emplace_back(c, r);
+        // Walked in place (no copy of the component list); the callbacks run after.
+        object->ForEachComponent<Component>([&](Component& c) {
+            if (auto* r = dynamic_cast<ContactReceiver*>(&c)) receivers.emplace_back(&c, r);
+            return true;
+        });
     };
     collect(self.object.Get());
     if (self.bodyObject.Get() != self.object.Get()) collect(self.bodyObject.Get());

@@ -113,6 +113,7 @@ void WorldState::RemoveBody(Rigidbody2D& rb) {
         c->body = nullptr;
         c->needsAttach = true;
         c->builtVersion = 0;
+        attachWaiting_ = true;
     }
     world_.DestroyBody(slot->body);  // the backend wakes what touched it
     rb.slot_ = nullptr;
@@ -127,6 +128,7 @@ void WorldState::AddCollider(Collider2D& c) {
     owned->id = nextColliderId_++;
     owned->collider = &c;
     c.slot_ = owned.get();
+    attachWaiting_ = true;
     colliders_.push_back(std::move(owned));
 }
 
@@ -313,6 +315,10 @@ void WorldState::ApplyMass(Rigidbody2D& rb) {
 // ---------------------------------------------------------------- flush and step
 
 void WorldState::AttachPending() {
+    // After a pass every collider's parent is the one it saw; only a reparent changes that.
+    if (!attachAll_ && !attachWaiting_ && GameObject::ReparentCount() == reparentsSeen_) return;
+    reparentsSeen_ = GameObject::ReparentCount();
+    attachWaiting_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderSlot& slot = *colliders_[i];
         // Put under another parent, it may belong to another body now.

@@ -123,6 +123,8 @@ private:
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // registration order
     std::uint64_t nextColliderId_ = 1;
     bool attachAll_ = false;  // a Rigidbody2D came or went: every collider looks again
+    bool attachWaiting_ = false;  // some collider may wait for a body (new, or its body went)
+    std::uint64_t reparentsSeen_ = ~std::uint64_t{0};  // GameObject::ReparentCount() at the last pass
     ContactTracker contacts_;
     std::vector<b2Vec2> before_;  // per body, scratch of Step
     std::vector<float> beforeAngle_;
