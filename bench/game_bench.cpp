@@ -189,7 +189,10 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(runner.scene().ObjectCount());
     state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
 }
-BENCHMARK(BM_HeaviestFightFrame)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames: the fight goes on while it is measured, so two builds are compared
+// over the same frames only if neither lets its own speed choose how many it runs.
+constexpr benchmark::IterationCount kFightFrames = 2000;
+BENCHMARK(BM_HeaviestFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFightFrames);
 
 // This thread's processor time: on a shared machine it leaves out the time other programs
 // hold the processor, which a wall clock would count into the frame (and its percentiles).
@@ -297,7 +300,7 @@ void BM_HeaviestPlayerFightFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(runner.scene().ObjectCount());
     state.counters["awake"] = static_cast<double>(engine::PhysicsWorld::Current().AwakeBodyCount());
 }
-BENCHMARK(BM_HeaviestPlayerFightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaviestPlayerFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFightFrames);
 
 // The real program as `bloomhold --headless --autoplay --seconds 120 --seed 7` runs it, on a
 // fresh data folder each time (start-up and the saved game's writes included): game seconds
