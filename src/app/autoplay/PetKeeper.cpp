@@ -49,7 +49,7 @@ public:
     // The first unlocked place without a pet, or 0.
     std::int32_t FreePlace() {
         for (std::int32_t slot = 1; slot <= kPlaces; ++slot)
-            if (!pet_slots::IsLocked(slot) && PetOn(slot) == -1) return slot;
+            if (!pet_slots::IsLocked(slot) && pet_slots::PetOnSlot(Places(), slot) == -1) return slot;
         return 0;
     }
 
@@ -60,13 +60,6 @@ public:
     }
 
 private:
-    // As pet_slots::PetOnSlot.
-    std::int32_t PetOn(std::int32_t slot) {
-        for (const auto& [pet, at] : Places())
-            if (at == slot) return pet;
-        return -1;
-    }
-
     const PetCollection::IntDict::Map& Places() {
         if (!places_) places_ = PetCollection::Instance().ActivePets.GetValue();
         return *places_;

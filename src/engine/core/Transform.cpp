@@ -82,7 +82,10 @@ bool Transform::Keep(std::uint8_t bit) const {
 
 bool Transform::ComputeDoesNothing() const {
     // Carrying a point that PassesUnchanged through such a level either way returns its bits.
-    return IsZero(localPosition_) && IsIdentity(localRotation_) && localScale_ == Vec3::One();
+    // A UI object's place comes from its layout, which can move without a change here; giving
+    // an object its layout marks it changed, so the answer is worked out again then.
+    return owner_->rectTransform() == nullptr && IsZero(localPosition_) && IsIdentity(localRotation_) &&
+           localScale_ == Vec3::One();
 }
 
 std::uint64_t Transform::ComputeChainVersion() const {
@@ -178,7 +181,7 @@ Affine3 Transform::ComputeLocalToWorld() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const bool skip = DoesNothing() && owner_->rectTransform() == nullptr && PassesUnchanged(local);
+    const bool skip = DoesNothing() && PassesUnchanged(local);
     Vec3 inParent = skip ? local : LocalPosition() + LocalRotation().Rotate(Scale(localScale_, local));
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
@@ -187,7 +190,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    if (DoesNothing() && owner_->rectTransform() == nullptr && PassesUnchanged(inParent)) return inParent;
+    if (DoesNothing() && PassesUnchanged(inParent)) return inParent;
     return InverseScale(LocalRotation().Inverse().Rotate(inParent - LocalPosition()), localScale_);
 }
 

@@ -115,9 +115,8 @@ private:
     // Records that `bit` is fresh again; false (nothing may be kept) for a destroyed object.
     bool Keep(std::uint8_t bit) const;
 
-    // Whether this level's own values do nothing to a point carried through it: placed at 0,
-    // unturned and at scale 1 (a UI object's place comes from its layout instead, so callers
-    // also check that it is none).
+    // Whether this level's own values do nothing to a point carried through it: no layout,
+    // placed at 0, unturned and at scale 1.
     bool DoesNothing() const {
         if (doesNothing_ < 0) doesNothing_ = ComputeDoesNothing() ? 1 : 0;
         return doesNothing_ != 0;

@@ -34,7 +34,8 @@
 //           tests install their own), the wall-clock source (time/WallClock), the sorting
 //           layers (render/SortingLayers), the template builders (core/Templates), the
 //           animator and skeleton data caches (animation/), the component type slots
-//           (core/Scene), the transforms' change stamp (core/Transform: it only counts up),
+//           (core/Scene), the transforms' change stamp (core/Transform) and the reparent count
+//           (core/GameObject), which only count up,
 //           the global random generator (random/, tests seed it), the SDL libraries of the
 //           desktop backend (sdl/, weak: shut down with their last user)
 //   foundation: Dbg's level and profiling flag and the profiler's samples (log/), the asset

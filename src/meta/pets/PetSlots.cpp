@@ -36,8 +36,10 @@ bool RefreshLocked(std::int32_t slot) {
     return prefs.GetInt(Key(slot)) == 1;
 }
 
-std::int32_t PetOnSlot(std::int32_t slot) {
-    for (const auto& [pet, at] : PetCollection::Instance().ActivePets.GetValue())
+std::int32_t PetOnSlot(std::int32_t slot) { return PetOnSlot(PetCollection::Instance().ActivePets.GetValue(), slot); }
+
+std::int32_t PetOnSlot(const PetCollection::IntDict::Map& places, std::int32_t slot) {
+    for (const auto& [pet, at] : places)
         if (at == slot) return pet;
     return -1;
 }

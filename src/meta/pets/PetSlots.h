@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "foundation/stores/PetCollection.h"
+
 namespace bloomhold::pet_slots {
 
 // Locked now: bLock set and the key absent or 1.
@@ -13,5 +15,7 @@ bool IsLocked(std::int32_t slot);
 bool RefreshLocked(std::int32_t slot);
 // The pet standing on the slot, -1 when none.
 std::int32_t PetOnSlot(std::int32_t slot);
+// The same in `places` (pet id → slot, as ActivePets stores them), for a caller that read them once.
+std::int32_t PetOnSlot(const PetCollection::IntDict::Map& places, std::int32_t slot);
 
 }  // namespace bloomhold::pet_slots
